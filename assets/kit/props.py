@@ -42,13 +42,13 @@ def raindrop(x, y, height, **placement):
               curve("M8 39Q22 35 26 22", WHITE, 3, opacity=.5), scale=height / 100, **placement)
 
 
-def red_envelope(x, y, height, word="福", **placement):
+def red_envelope(x, y, height, word="福", material=LACQUER, **placement):
     """A red envelope, 0.76 of its height wide."""
-    return at(x, y, rect(-37, -49, 74, 98, linear(LACQUER.base, LACQUER.dark), 8, LACQUER.edge, 1.6),
+    return at(x, y, rect(-37, -49, 74, 98, linear(material.base, material.dark), 8, material.edge, 1.6),
               rect(-32, -44, 64, 88, None, 5, GOLD.base, .8, opacity=.7),
-              path("M-37-20Q0 8 37-20V-16Q0 13-37-16Z", LACQUER.edge, opacity=.35),
-              path("M-37-41Q-37-49-29-49H29Q37-49 37-41V-20Q0 8-37-20Z", linear(LACQUER.light, LACQUER.base),
-                   LACQUER.edge, 1.6),
+              path("M-37-20Q0 8 37-20V-16Q0 13-37-16Z", material.edge, opacity=.35),
+              path("M-37-41Q-37-49-29-49H29Q37-49 37-41V-20Q0 8-37-20Z", linear(material.light, material.base),
+                   material.edge, 1.6),
               curve("M-36-21Q0 6 36-21", GOLD.base, 2), circle(0, -6, 15, sheen(GOLD), GOLD.edge, 1.4),
               text(0, -6, word, 19, LACQUER.dark, BRUSH, weight=.6),
               mirrored(0, curve("M0 34Q6 24 13 29T24 30M0 34Q8 39 16 36", GOLD.base, 1.4, opacity=.8)),
