@@ -126,7 +126,8 @@ round_pair("main_btn/main_share_profit_btn.png", 116, 124, lambda x, y, size: lu
 
 @picture("main_btn/main_share_profit_coin.png", 120, 120)
 def referral_income(w, h):
-    return [red_envelope(54, 54, 96, "邀", rotate=-10), coin(92, 74, 21), ingot(74, 96, 62), sparkle(104, 26, 10, GOLD.base)]
+    return [red_envelope(54, 54, 96, "邀", rotate=-10), coin(92, 74, 21), ingot(74, 96, 62),
+            sparkle(104, 26, 10, GOLD.base)]
 
 
 def hand(w, h, is_tapping):

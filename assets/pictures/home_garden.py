@@ -73,7 +73,8 @@ def tree(w, h):
     strings = [(52, 190, 2), (196, 136, 3), (252, 116, 1), (426, 116, 1), (484, 136, 3), (630, 186, 2)]
     fruit = [(92, 96), (238, 104), (300, 92), (388, 96), (446, 108), (586, 98), (104, 166), (580, 162)]
     return [ellipse(340, 358, 240, 20, radial((0, "#1d5c3c", .5), (1, "#1d5c3c", 0))), trunk(), trunk_charm(),
-            [coin_string(*string) for string in strings], lantern(122, 240, 54, cord=50), lantern(558, 236, 54, cord=50),
+            [coin_string(*string) for string in strings],
+            lantern(122, 240, 54, cord=50), lantern(558, 236, 54, cord=50),
             [foliage(*cushion, NEAR_LEAVES, seed) for seed, cushion in enumerate(cushions)],
             [coin(x, y, 17, rotate=x) for x, y in fruit], coin_heap(204, 332, 128), coin_heap(478, 332, 128, flip=True),
             sparkles(60, 30, 560, 260, 12, size=11, seed=4)]

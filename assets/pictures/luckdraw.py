@@ -98,7 +98,8 @@ register("luckdraw/luckdraw_good_pbar.png", 270, 26,
 
 def draw_button(w, h, words, material, note=None):
     """Two lines; without a note the game writes the second one."""
-    return [pill(4, 3, w - 8, h - 8, material, 30), caption(w / 2, h * .33, words, 34, material.edge, spacing=.06), note]
+    return [pill(4, 3, w - 8, h - 8, material, 30),
+            caption(w / 2, h * .33, words, 34, material.edge, spacing=.06), note]
 
 
 DRAW_BUTTON = 272, 112

@@ -15,7 +15,8 @@ def share_panel(w, h):
 
 
 def chat(x, y, size):
-    balloon = path("M-26-32H26Q42-32 42-16V8Q42 24 26 24H-4L-26 40V24Q-42 24-42 8V-16Q-42-32-26-32Z", WHITE, JADE.edge, 3)
+    balloon = path("M-26-32H26Q42-32 42-16V8Q42 24 26 24H-4L-26 40V24Q-42 24-42 8V-16Q-42-32-26-32Z",
+                   WHITE, JADE.edge, 3)
     return at(x, y, balloon, [circle(dx, -4, 6, JADE.dark) for dx in (-20, 0, 20)], scale=size / 100)
 
 
