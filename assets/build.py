@@ -20,6 +20,7 @@ from fontTools.ttLib import TTFont
 
 import kit
 import pictures
+import sounds
 from kit import output
 
 HERE = Path(__file__).resolve().parent
@@ -52,11 +53,16 @@ def font_recipe():
     return digest(Path(file), index), lambda target: TTFont(file, fontNumber=index, recalcTimestamp=False).save(target)
 
 
+def sound_recipe(name):
+    return digest(*sources("sounds")), partial(sounds.build, name)
+
+
 def recipes():
     """Every output by its name, the slow ones first so that the workers finish together."""
     for module in pkgutil.iter_modules(pictures.__path__):
         importlib.import_module(f"pictures.{module.name}")
     found = {FONT: font_recipe}
+    found.update({name: partial(sound_recipe, name) for name in sounds.SOUNDS})
     found.update({name: partial(picture_recipe, picture) for name, picture in kit.PICTURES.items()})
     return found
 

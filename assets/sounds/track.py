@@ -50,7 +50,7 @@ class Track:
         size = 1 << (len(self._time) + len(time)).bit_length()
         for seed, channel in enumerate(self._channels):
             echo = noise(time, 900, 2.5, seed) * decay
-            echo /= np.linalg.norm(echo)
+            echo /= np.sqrt(np.sum(echo**2))
             channel += wet * np.fft.irfft(np.fft.rfft(channel, size) * np.fft.rfft(echo, size))[:len(channel)]
 
     def finish(self, peak_db, release):
