@@ -22,9 +22,11 @@ import kit
 import pictures
 import sounds
 from kit import output
+from words import database
 
 HERE = Path(__file__).resolve().parent
 FINGERPRINTS = ".fingerprints.json"
+DATABASE = "quillan.db"
 FONT = "fonts/SourceHanSansCN-Normal.ttf"
 
 
@@ -57,11 +59,15 @@ def sound_recipe(name):
     return digest(*sources("sounds")), partial(sounds.build, name)
 
 
+def database_recipe():
+    return digest(*database.inputs()), database.build
+
+
 def recipes():
     """Every output by its name, the slow ones first so that the workers finish together."""
     for module in pkgutil.iter_modules(pictures.__path__):
         importlib.import_module(f"pictures.{module.name}")
-    found = {FONT: font_recipe}
+    found = {FONT: font_recipe, DATABASE: database_recipe}
     found.update({name: partial(sound_recipe, name) for name in sounds.SOUNDS})
     found.update({name: partial(picture_recipe, picture) for name, picture in kit.PICTURES.items()})
     return found
