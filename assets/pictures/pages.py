@@ -1,0 +1,60 @@
+"""What the cream pages (settings, wallet, referrals) share: their buttons, rules and sheets of paper."""
+
+from kit import *
+
+LIST_WIDTH = 736
+HILL_GOLD = "#d9a95a"
+SHEET = linear("#fffdf4", PAPER)
+
+round_pair("public_back_btn.png", 72, 72, "back")
+button_pair("public_submit_btn.png", 420, 92, "提 交")
+
+
+def rule(w, h):
+    """The line between two rows of a list."""
+    return rect(0, h / 2 - .8, w, 1.6, linear((0, TAN, 0), (.08, TAN, .7), (.92, TAN, .7), (1, TAN, 0), across=True))
+
+
+for name in ("setting_cell_line.png", "cash_wallet_line.png", "cash_record_line.png"):
+    register(name, 680, 4, rule)
+
+
+def watermark(w, foot):
+    """Hills faint enough for pale text to be read over them."""
+    return group(hills(w, foot, 210, HILL_GOLD, 5, seed=4, opacity=.6), hills(w, foot + 16, 140, HILL_GOLD, seed=9),
+                 opacity=.17)
+
+
+def sheet(x, y, w, h, *printed, r=22):
+    """A raised, gold-edged sheet, with whatever is printed on it cut to its shape."""
+    return [card(x, y, w, h, SHEET, r), clip(rect(x, y, w, h, r=r), printed), rect(x, y, w, h, None, r, TAN, 2)]
+
+
+def list_sheet(w, h):
+    """The ground of a list. Rows scroll over all of it, so it is plain but for a watermark."""
+    return sheet(4, 2, w - 8, h - 9, watermark(w, h), r=16)
+
+
+def writing_field(w, h, r):
+    return [shadow(rect(5, 3, w - 10, h - 11, sheen(GOLD), r, GOLD.edge, 1.2), dy=2, soft=2, opacity=.25),
+            well(10, 8, w - 20, h - 22, "#fffdf6", r - 5)]
+
+
+def heading_mark(x, y):
+    """The red stroke that stands before a heading."""
+    return rect(x - 4, y - 16, 8, 32, sheen(LACQUER), 4)
+
+
+def brocade(x, y, w, h):
+    """A band of gold silk, pale enough for brown and red text."""
+    return [rect(x, y, w, h, linear("#fff0b8", "#ffdd85")), rect(x, y, w, h, waves(GOLD.dark, 40, .2)),
+            rect(x, y + h - 3, w, 3, GOLD.dark, opacity=.7)]
+
+
+def titled_sheet(w, h, band):
+    """A popup whose title the game writes in brown on a band `band` high. Its text runs close to the thin frame."""
+    x, y, width, height = 14, 10, w - 28, h - 30
+    clouds = mirrored(w / 2, cloud(w / 2 - 190, (y + band) / 2, 76, "#fffbe6", GOLD.dark, flip=True))
+    printed = [watermark(w, h - 14), brocade(0, y, w, band - y), clouds]
+    return [shadow(rect(x - 8, y - 8, width + 16, height + 16, linear(LACQUER.base, LACQUER.dark), 32, LACQUER.edge)),
+            sheet(x, y, width, height, printed, r=24), rect(x, y, width, height, None, 24, GOLD.base, 3)]
