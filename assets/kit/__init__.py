@@ -17,6 +17,7 @@ things, lettering, icons and props are placed by their centre. Extra keywords be
     ornament   clouds, lattice corners, rays, sparkles, panels, plaques, ribbons
     props      coin, ingot, rain drop, red envelope, lucky bag, lantern
     scenery    paper, hills, pines, bamboo, blossom, a pavilion, a whole landscape
+    scholar    the little scholar who fronts the game, and his hat
     buttons    pills and round buttons with their pressed twins
     catalogue  `picture` and `register`, which name a drawing for the build
 
@@ -31,4 +32,5 @@ from .ornament import *
 from .palette import *
 from .props import *
 from .scenery import *
+from .scholar import *
 from .svg import *

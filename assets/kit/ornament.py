@@ -90,7 +90,7 @@ def well(x, y, w, h, fill=PAPER_DARK, r=16):
     return rect(x, y + 2, w, h, WHITE, r, opacity=.55) + rect(x, y, w, h, fill, r) + clip(rect(x, y, w, h, r=r), lip)
 
 
-def panel(x, y, w, h, frame=LACQUER, r=34, border=14):
+def panel(x, y, w, h, frame=LACQUER, r=34, border=14, lattice=True):
     """A popup's sheet of paper in a gold-lined frame. Leave 8 points beside it and 14 below for its shadow."""
     px, py, pw, ph = x + border, y + border, w - 2 * border, h - 2 * border
     sheet_r = max(r - border, 4)
@@ -102,7 +102,7 @@ def panel(x, y, w, h, frame=LACQUER, r=34, border=14):
         clip(rect(px + 2, py + 2, pw - 4, ph - 4, r=sheet_r),
              cloud(px + hem * .75, py + ph - hem * .3, hem * 1.9, "#fff7e0", TAN, opacity=.4),
              cloud(px + pw - hem * .75, py + ph - hem * .3, hem * 1.9, "#fff7e0", TAN, opacity=.4, flip=True)),
-        lattice_corners(px + 11, py + 11, pw - 22, ph - 22, 21, TAN, 1.6))
+        lattice and lattice_corners(px + 11, py + 11, pw - 22, ph - 22, 21, TAN, 1.6))
 
 
 def plaque(x, y, width, words="", material=LACQUER, height=76):

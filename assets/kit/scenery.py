@@ -142,3 +142,21 @@ def landscape(w, h, horizon=.72, sky="#cfe9e2", colour="#4f9a92", seed=1):
                 rect(0, foot - w * .06, w, h - foot + w * .06, lake),
                 hills(w, foot + w * .05, w * .22, colour, 4, seed + 2),
                 ripples(-20, foot + w * .07, w, max(h - foot - w * .07, 1), seed=seed))
+
+
+def islet(x, y, width):
+    """A grassy rock in the water, to stand things on; its top is about 0.1 * width above y."""
+    return at(x, y, ellipse(0, 9, 54, 5, "#2d6a70", opacity=.2),
+              path("M-50 8Q-46-8-28-10Q-8-14 12-10Q32-11 38-2Q47-1 50 8Q0 13-50 8Z", linear("#a9b58e", "#5d8578")),
+              path("M-44-3Q-40-9-28-10Q-8-14 12-10Q30-11 36-4Q20-1 8-3Q-18 1-44-3Z", linear("#b5d68c", "#7fb47c")),
+              curve("M-26 1L-29 7M-4 1L-2 8M22 0L26 7M38 0L37 6", "#3f665e", .5, opacity=.6), scale=width / 100)
+
+
+def lotus(x, y, width, **placement):
+    """A flower among its floating leaves."""
+    green = linear("#86c88a", "#3f9468")
+    pad = [path("M0 0L30-7A34 12 0 1 0 34 1Z", green, "#2f7456", .8),
+           curve("M0 0L-26-5M0 0L-22 7M0 0L6 10M0 0L-2-10", "#2f7456", .6, opacity=.6)]
+    petal = path("M0 0C-13-10-10-26 0-35C10-26 13-10 0 0Z", linear("#f4859c", "#fff0ee"), "#d4607c", .7)
+    return at(x, y, at(-18, 6, pad), at(28, 14, pad, scale=.66, flip=True),
+              [at(0, 2, petal, rotate=turn) for turn in (-72, 72, -46, 46, -22, 22, 0)], scale=width / 100, **placement)
