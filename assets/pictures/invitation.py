@@ -25,7 +25,7 @@ def qr_modules(address):
     return code.get_matrix()
 
 
-@picture("income/income_code_vesk.png", 306, 306)
+@picture("income/income_code_vesk.png", 296, 296)
 def invitation_code(w, h):
     """Drawn up and to the left in its picture, so that it stands centred on the page."""
     side = w * (1 - 2 * CODE_OFFSET)
@@ -42,7 +42,7 @@ def _chat_mark(x, y, size):
 def _steps(w, y):
     marks = [(JADE, _chat_mark), (AZURE, scan_mark), (IVORY, red_envelope), (AMBER, ingot)]
     places = [w * (FIRST_STEP + index * STEP_PITCH) for index in range(len(marks))]
-    return [[[disc(x, y, 37, material), mark(x, y, 48)] for x, (material, mark) in zip(places, marks)],
+    return [[[disc(x, y, 35, material), mark(x, y, 46)] for x, (material, mark) in zip(places, marks)],
             [symbol("next", x + w * STEP_PITCH / 2, y, 26, GOLD.light) for x in places[:-1]]]
 
 
@@ -55,15 +55,15 @@ def _envelope_pocket(left, top, width, bottom):
 
 
 # Wider than the screen: the captions are spaced by the picture's width, and at 768 they would run together.
-@picture("income/income_scancode_bg.png", 880, 880)
+@picture("income/income_scancode_bg.png", 880, 848)
 def invitation_letter(w, h):
     """A letter half drawn from a red envelope. The top left stays clear for the back button beneath it."""
     left, width, top = 100, w - 200, h * .19
     letter = left + 26, top, width - 52, h * .6
     flowers = mirrored(w / 2, plum_branch(left + 20, h * .5, 150, rotate=-42, seed=4))
-    ticker = rect(left + 56, h * .24 - 22, width - 112, 44, "#ffedbd", 22)
+    ticker = rect(left + 56, h * .24 - 21, width - 112, 42, "#ffedbd", 22)
     return [rays(w / 2, h * .3, h * .3, opacity=.5), rect(left, h * .36, width, h * .5, "#8f1712", 28),
             sheet(*letter, flowers, ticker, lattice_corners(left + 36, top + 10, width - 72, h * .6, 18, TAN, 1.6)),
             _envelope_pocket(left, h * .68, width, h - 12), _steps(w, h * .852),
-            mirrored(w / 2, coin(left + 4, h * .68, 26, rotate=20), red_envelope(left + 34, 108, 74, "", rotate=-18)),
-            sparkles(170, 24, w - 340, 130, 10, seed=6), headline(w / 2, 96, "邀好友 赚现金", 78, rim="#a5200f")]
+            mirrored(w / 2, coin(left + 4, h * .68, 26, rotate=20), red_envelope(left + 34, 102, 74, "", rotate=-18)),
+            sparkles(170, 24, w - 340, 130, 10, seed=6), headline(w / 2, 90, "邀好友 赚现金", 78, rim="#a5200f")]

@@ -44,20 +44,20 @@ def income_panel(w, h):
                 ((.25, "邀请收益"), (.75, "好友进贡"))]
     return [sheet(4, -30, w - 8, h * .81 + 30, cloud(w - 100, h * .095, 96, CREAM, flip=True, opacity=.7)),
             _under_tabs(w), heading_mark(26, h * .1), heading_mark(26, h * .49),
-            _figure_pair(w, h * .165, h * .25), _figure_pair(w, h * .555, h * .23), captions]
+            _figure_pair(w, h * .17, h * .255), _figure_pair(w, h * .555, h * .23), captions]
 
 
 @picture("income/income_friend_bg.png", PANEL_WIDTH, 1000)
 def friend_panel(w, h):
-    partitions = [curve(f"M{w * share} 22v28", TAN, 1.6) for share in (.35, .65)]
-    band = [rect(0, 0, w, h * .078, "#fff3d2"), rect(0, h * .078, w, 1.6, TAN), partitions]
+    partitions = [curve(f"M{w * share} 27v28", TAN, 1.6) for share in (.35, .65)]
+    band = [rect(0, 0, w, h * .082, "#fff3d2"), rect(0, h * .082, w, 1.6, TAN), partitions]
     return [sheet(4, -30, w - 8, h + 23, watermark(w, h), band), _under_tabs(w)]
 
 
-@picture("income/income_friend_arrow.png", 72, 14)
+@picture("income/income_friend_arrow.png", 72, 12)
 def sub_tab_pointer(w, h):
     return [polygon([(w / 2 - 10, 10), (w / 2, 1), (w / 2 + 10, 10)], LACQUER.base),
-            rect(0, 8, w, 6, linear(LACQUER.base, LACQUER.dark), 3)]
+            rect(0, 7, w, 5, linear(LACQUER.base, LACQUER.dark), 3)]
 
 
 def _child(x, foot, height, robe, buns, flip=False):

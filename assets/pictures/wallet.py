@@ -9,10 +9,10 @@ from .pages import HILL_GOLD, LIST_WIDTH, brocade, heading_mark, list_sheet, she
 PAGE = 768, 1536
 PAGE_DENSITY = 1.125
 
-TIER_BOX = 208, 140
-TIER_BADGE = 108, 30
+TIER_BOX = 208, 150
+TIER_BADGE = 108, 31
 
-register("cash_wallet_detail_bg.png", LIST_WIDTH, 6 * 120, list_sheet)
+register("cash_wallet_detail_bg.png", LIST_WIDTH, 6 * 121, list_sheet)
 register("cash_record_detail_bg.png", LIST_WIDTH, 9 * 132, list_sheet)
 button_pair("cash_wallet_cash_btn.png", 340, 84, "立即提现")
 
@@ -42,8 +42,8 @@ def withdrawal_page(w, h):
     treasure = [brocade(0, h * .092, w, h * .114), glow(w - 120, h * .12, 130, WHITE)]
     return [_golden_sky(w, h, h * .3),
             section(.092, .205, treasure), coin_heap(w - 120, h * .124, 112),
-            section(.22, .342), section(.354, .638, cloud(w - 110, h * .381, 92, CREAM, opacity=.6, flip=True)),
-            section(.65, 1.05, watermark(w, h + 10)),
+            section(.22, .342), section(.354, .642, cloud(w - 110, h * .381, 92, CREAM, opacity=.6, flip=True)),
+            section(.652, 1.05, watermark(w, h + 10)),
             [heading_mark(62, h * share) for share in (.12, .25, .38, .675)]]
 
 
