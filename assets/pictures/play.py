@@ -34,7 +34,7 @@ def _bulb(x, y, size):
 
 
 for _mode in ("jlplay", "caiplay"):
-    round_pair(f"{_mode}_tip_btn.png", TOOL, TOOL, _bulb, "提示", AMBER)
+    round_pair(f"{_mode}_tip_btn.png", TOOL, TOOL, _bulb, "提示")
     round_pair(f"{_mode}_reset_btn.png", TOOL, TOOL, "reset", "重置", JADE)
 round_pair("caiplay_filter_btn.png", TOOL, TOOL, "funnel", "筛选", AZURE)
 
