@@ -42,7 +42,7 @@ def _parse_level(fields, number, dictionary):
     require(blank_cells(level), "the level has no blank")
     grid = characters(level)
     for placement in level:
-        #DICT
+        require(placement.idiom in dictionary, f"{placement.idiom} is not in the dictionary")
         require("".join(grid[cell] for cell in placement.cells) == placement.idiom,
                 f"{placement.idiom} disagrees with an idiom that crosses it")
     return level

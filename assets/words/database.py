@@ -71,7 +71,7 @@ def _crossword_rows(levels, dictionary):
             yield {"level_num": level_number, "frist_chengyu": level[0].idiom, "seq_num": sequence,
                    "name": placement.idiom, "name_split": "|".join(placement.idiom),
                    "isvertical": int(placement.down), "fromrow": placement.row, "fromcol": placement.col,
-                   "chenyu_pinyin": dictionary.get(placement.idiom, _MISSING).pinyin, **_blank_columns(placement)}
+                   "chenyu_pinyin": dictionary[placement.idiom].pinyin, **_blank_columns(placement)}
 
 
 def _blank_columns(placement):

@@ -36,7 +36,8 @@ def read_dictionary(folder=FOLDER):
 
     def add(fields):
         entry = _parse_entry(fields)
-        dictionary.setdefault(entry.name, entry)
+        require(entry.name not in dictionary, f"{entry.name} is already in the dictionary")
+        dictionary[entry.name] = entry
 
     for path in dictionary_files(folder):
         read_records(path, add)
