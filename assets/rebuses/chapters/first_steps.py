@@ -1,0 +1,220 @@
+"""The opening levels: the fables every child knows, and the plainest tricks of size, place and count."""
+
+from ..vocabulary import *
+
+
+@rebus("画蛇添足")
+def snake_given_feet():
+    yield sheet(270, 209, 400, 330)
+    yield [[stroke(f"M{x} 260V325", RED, 13), thing("foot", x - 14, 322, 66)] for x in (205, 265, 325)]
+    yield thing("snake", 255, 175, 240)
+    yield thing("paintbrush", 425, 255, 200)
+
+
+@rebus("七上八下")
+def seven_up_eight_down():
+    yield word("七", 225, 105, 170, RED), arrow(225, 370, 225, 205)
+    yield word("八", 360, 315, 170, BLUE), arrow(360, 50, 360, 215, colour=BLUE)
+
+
+@rebus("对牛弹琴")
+def concert_for_an_ox():
+    yield meadow()
+    yield man(150, 365, 240, "relieved-face", hands=((105, 285), (215, 280))), zither(160, 315, 240)
+    yield thing("ox", 435, 275, 200), word("？", 440, 125, 80, RED)
+    yield thing("musical-notes", 270, 165, 70), thing("musical-note", 330, 105, 50, turn=15)
+
+
+@rebus("大同小异")
+def huge_same_tiny_different():
+    yield word("同", 225, 205, 350), word("异", 460, 325, 62, RED)
+
+
+@rebus("井底之蛙")
+def frog_down_the_well():
+    yield sky(), thing("sun", 480, 60, 70), thing("cloud", 100, 60, 90)
+    yield block(0, 135, WIDTH, HEIGHT, EARTH), block(0, 125, WIDTH, 142, GRASS)
+    yield wall(170, 90, 402, 418), block(212, 90, 360, 385, NIGHT)
+    yield fade(path("M240 90H332L360 385H212Z", CREAM), 0.35), block(212, 350, 360, 385, BLUE)
+    yield ellipse(286, 350, 52, 26, GREEN), thing("frog", 286, 305, 105)
+
+
+@rebus("一石二鸟")
+def one_stone_for_two():
+    yield sky(), meadow(370)
+    yield stroke("M50 370Q90 270 170 235", GREY, 5, dashed=True), thing("rock", 225, 215, 110, turn=20)
+    yield burst(385, 120, 85), thing("bird", 395, 115, 125, turn=25)
+    yield burst(420, 275, 85), thing("blackbird", 430, 270, 130, turn=35)
+
+
+@rebus("三长两短")
+def long_three_short_two():
+    yield word("三", 286, 135, 170, wide=3.3), word("两", 286, 310, 130, RED, wide=0.5, tall=0.75)
+
+
+@rebus("鸡飞蛋打")
+def hen_gone_egg_broken():
+    yield meadow(320), rush(335, 175, 90, 150)
+    yield thing("rooster", 430, 125, 170, turn=-20, flip=True), thing("wing", 385, 90, 95, turn=20, flip=True)
+    yield ellipse(185, 355, 105, 27, WHITE), ellipse(185, 348, 32, 20, GOLD)
+    egg = thing("egg", 185, 270, 150)
+    yield turned(within(egg, "M100 180H185L170 235L198 262L172 292L185 350H100Z"), -35, 150, 345)
+    yield turned(within(egg, "M270 180H185L170 235L198 262L172 292L185 350H270Z"), 35, 220, 345)
+
+
+@rebus("一刀两断")
+def cleaver_through_two():
+    yield split(word("两", 286, 260, 260), 286, 32, tilt=9)
+    yield thing("kitchen-knife", 296, 135, 190, turn=45)
+
+
+@rebus("守株待兔")
+def waiting_by_the_stump():
+    yield meadow(), thing("sun", 490, 75, 80)
+    yield man(115, 365, 220, "drooling-face", robe=BROWN), thing("wood", 250, 305, 135)
+    yield thought(270, 95, 150, 115, 170, 170), thing("hourglass-not-done", 270, 95, 75)
+    yield thing("rabbit", 420, 295, 125, turn=-10), rush(490, 300, 50)
+
+
+@rebus("如虎添翼")
+def tiger_with_wings():
+    yield sky(), thing("cloud", 110, 345, 150), thing("cloud", 480, 350, 130)
+    yield thing("wing", 265, 125, 160, turn=-35), thing("tiger", 275, 235, 280), thing("wing", 365, 170, 190)
+
+
+@rebus("东倒西歪")
+def east_toppled_west_leaning():
+    yield meadow(335)
+    yield word("东", 170, 265, 200, RED, turn=-90), arrow(190, 90, 75, 165, bend=35, colour=GREY)
+    yield word("西", 415, 235, 200, turn=25)
+
+
+@rebus("狐假虎威")
+def fox_before_the_tiger():
+    yield meadow(), thing("tiger", 415, 225, 270)
+    yield man(235, 375, 200, "fox", robe=ORANGE, hands=((160, 240), (290, 300)))
+    yield thing("rabbit", 75, 320, 85, turn=-12), thing("sweat-droplets", 100, 245, 50)
+
+
+@rebus("五颜六色")
+def five_faces_six_hues():
+    for x, colour in zip(row(5, 100, 472), RAINBOW):
+        yield word("颜", x, 135, 88, colour)
+    for x, colour in zip(row(6, 76, 496), reversed(RAINBOW)):
+        yield word("色", x, 280, 88, colour)
+
+
+@rebus("虎头蛇尾")
+def tiger_in_front_snake_behind():
+    yield meadow(350)
+    body = "M200 250C290 380 330 170 400 260S480 320 520 200"
+    yield stroke(body, GREEN, 34), stroke(body, GOLD, 7, dashed=True), path("M503 198L532 135L537 203Z", GREEN)
+    yield thing("tiger-face", 155, 200, 240)
+
+
+@rebus("画龙点睛")
+def the_last_dot():
+    yield sheet(250, 209, 390, 330), thing("dragon-face", 235, 220, 280, flip=True)
+    yield burst(238, 198, 42), circle(238, 198, 19, WHITE), circle(241, 198, 10, INK)
+    yield thing("paintbrush", 335, 115, 190)
+
+
+@rebus("人山人海")
+def crowds_heaped_and_rolling():
+    yield peak(286, 290, 470, 275, MIST), water(280)
+    for tier in range(5):
+        yield [word("人", 286 + (place - tier / 2) * 62, 68 + tier * 45, 54, PINE) for place in range(tier + 1)]
+    for y, lean in ((318, -15), (370, 15)):
+        yield [word("人", x + lean, y, 50, WHITE, turn=lean) for x in row(8, 66, 506)]
+
+
+@rebus("掩耳盗铃")
+def thief_who_hears_nothing():
+    yield night(), stroke("M330 55H560M420 55V110", BROWN, 14)
+    yield thing("bell", 420, 175, 160, turn=15), ripples(470, 160, 45, -10, GOLD), ripples(370, 140, 45, 200, GOLD)
+    yield man(180, 395, 300, "ninja", robe=PURPLE, hands=((118, 165), (242, 165)))
+    yield thing("money-bag", 330, 345, 95)
+
+
+@rebus("三心二意")
+def three_hearts_two_minds():
+    yield [thing("red-heart", x, 130, 140, turn=(x - 286) / 12) for x in row(3, 130, 442)]
+    yield word("意", 205, 300, 145), word("意", 367, 300, 145)
+
+
+@rebus("鹤立鸡群")
+def crane_among_hens():
+    yield meadow(300), crane(286, 350, 320)
+    yield [thing("rooster", x, y, 92, flip=x < 286) for x, y in ((75, 285), (495, 285), (170, 295), (405, 295))]
+    yield [thing("rooster", x, 352, 92, flip=x < 286) for x in (115, 225, 350, 460)]
+
+
+@rebus("口是心非")
+def lips_say_yes_heart_says_no():
+    yield thing("mouth", 145, 280, 190), bubble(150, 115, 150, 120, 145, 215), word("是", 150, 115, 90, GREEN)
+    yield thing("red-heart", 405, 220, 260), word("非", 405, 215, 120, WHITE)
+
+
+@rebus("亡羊补牢")
+def mending_the_pen():
+    yield meadow(270), thing("ewe", 95, 240, 115), fence(30, 215, 360), fence(335, 400, 360)
+    yield stroke("M200 325L345 290", GOLD, 22), thing("hammer", 290, 235, 105)
+    yield man(410, 385, 220, "downcast-face-with-sweat", hands=((325, 270), (455, 330)))
+    yield fade(thing("ewe", 480, 100, 95, flip=True), 0.45), arrow(200, 190, 415, 95, bend=-45, colour=GREY)
+
+
+@rebus("头重脚轻")
+def heavy_head_light_feet():
+    yield path("M286 270L245 375H327Z", BROWN), stroke("M55 340L520 200", EARTH, 14)
+    yield word("头", 150, 205, 220, turn=-17)
+    yield word("脚", 470, 165, 62, GREY, turn=-17), thing("balloon", 490, 85, 80)
+
+
+@rebus("刻舟求剑")
+def notch_on_the_gunwale():
+    yield sky(), man(290, 235, 190, "thinking-face", hands=((240, 170), (352, 185)))
+    yield water(250), boat(300, 215, 380), cross(372, 243, 24, CREAM), thing("kitchen-knife", 365, 205, 60, turn=25)
+    yield sword(125, 340, 150, 55), thing("bubbles", 75, 345, 45)
+
+
+@rebus("一箭双雕")
+def two_eagles_one_shaft():
+    yield sky(), bow(95, 325, 150, -28)
+    yield thing("eagle", 275, 210, 150, turn=20), thing("eagle", 410, 135, 150, turn=20)
+    yield shaft(150, 295, 530, 90)
+
+
+@rebus("九牛一毛")
+def nine_oxen_and_a_hair():
+    yield [thing("ox", x, y, 112) for x in row(3, 90, 330) for y in row(3, 88, 326)]
+    yield burst(475, 209, 75), thing("feather", 475, 209, 90)
+
+
+@rebus("雪中送炭")
+def coals_through_the_snow():
+    yield sky(), meadow(330, WHITE), [thing("snowflake", x, y, 34) for x, y in scatter(13, 40, 35, 535, 200)]
+    yield man(130, 380, 220, robe=RED, hands=((200, 300), (230, 290))), thing("fire", 275, 215, 65)
+    yield [silhouette(thing("rock", x, y, 52), INK) for x, y in ((245, 268), (305, 268), (275, 255))]
+    yield path("M212 280H338L318 325H232Z", BROWN), man(455, 380, 220, "cold-face", robe=GREY)
+
+
+@rebus("四面八方")
+def noodles_and_squares():
+    yield [thing("steaming-bowl", x, y, 105) for x in (230, 342) for y in (152, 260)]
+    for (x, y), colour in zip(ring(8, 286, 209, 225, 158), RAINBOW * 2):
+        yield block(x - 25, y - 25, x + 25, y + 25, colour, 3)
+
+
+@rebus("水滴石穿")
+def drops_through_a_boulder():
+    yield meadow(375), thing("rock", 286, 255, 230)
+    yield block(268, 165, 304, 356, PAPER), ellipse(286, 168, 30, 10, SLATE)
+    yield [thing("droplet", 286, y, size) for y, size in ((55, 56), (120, 48), (225, 36), (300, 36))]
+    yield ellipse(286, 378, 70, 13, BLUE)
+
+
+@rebus("天长地久")
+def long_sky_and_nine_below():
+    yield sky(), word("天", 286, 115, 150, BLUE, wide=3.7), meadow(240, EARTH)
+    yield [word("地", x, y, 54, CREAM) for x, y in ring(8, 286, 325, 205, 46)], word("地", 286, 325, 54, CREAM)
+    yield thing("hourglass-not-done", 515, 195, 65)

@@ -1,0 +1,203 @@
+"""More fables, and words that act out their meaning."""
+
+from ..vocabulary import *
+
+
+@rebus("盲人摸象")
+def feeling_the_elephant():
+    yield meadow(), thing("elephant", 345, 225, 300)
+    yield man(115, 375, 220, "smiling-face-with-sunglasses", hands=((65, 300), (212, 260)))
+    yield stroke("M65 295L45 378", BROWN, 6), word("？", 125, 95, 65, RED)
+
+
+@rebus("大材小用")
+def great_timber_little_use():
+    yield word("材", 220, 205, 340, BROWN), word("用", 470, 325, 58, RED)
+
+
+@rebus("拔苗助长")
+def helping_the_seedlings():
+    yield thing("sun", 75, 75, 85), meadow(325, EARTH), [thing("seedling", x, 330, 75) for x in (70, 150, 510)]
+    yield stroke("M270 200V300m0-25l-18 35m18-35l18 35", PINE, 6), thing("seedling", 270, 170, 125)
+    yield man(400, 380, 260, "grinning-face-with-sweat", robe=BROWN, hands=((280, 190), (290, 225)))
+    yield ellipse(270, 355, 34, 10, BROWN), arrow(195, 260, 195, 130)
+
+
+@rebus("里应外合")
+def one_within_one_without():
+    yield wall(50, 60, 350, 360), block(85, 95, 315, 325, PAPER)
+    yield word("应", 200, 210, 170, RED), word("合", 455, 210, 170)
+
+
+@rebus("胸有成竹")
+def bamboo_in_the_chest():
+    yield man(286, 470, 430, "smirking-face"), circle(286, 305, 88, CREAM)
+    yield bamboo(262, 375, 135), bamboo(305, 378, 150)
+
+
+@rebus("颠三倒四")
+def three_and_four_head_over_heels():
+    yield word("叁", 165, 215, 210, RED, turn=180), word("肆", 405, 215, 210, turn=180)
+    yield arrow(75, 95, 245, 85, bend=-45, colour=GREY), arrow(495, 335, 325, 345, bend=-45, colour=GREY)
+
+
+@rebus("鸡飞狗跳")
+def uproar_in_the_yard():
+    yield meadow(350), fence(300, 480, 375)
+    yield thing("rooster", 135, 130, 160, turn=15), thing("wing", 185, 100, 90, turn=-15)
+    yield thing("feather", 90, 270, 45), thing("feather", 170, 250, 40, turn=80)
+    yield thing("dog", 375, 175, 170, turn=25), stroke("M535 350Q520 270 465 235", GREY, 5, dashed=True)
+
+
+@rebus("一五一十")
+def a_five_and_a_ten():
+    yield thing("raised-hand", 135, 209, 190), stroke("M262 80V340", GREY, 4, dashed=True)
+    yield thing("raised-hand", 350, 209, 160, flip=True), thing("raised-hand", 475, 209, 160)
+    yield word("1", 135, 355, 60, RED), word("1", 412, 355, 60, RED)
+
+
+@rebus("火上浇油")
+def oil_on_the_flames():
+    yield thing("fire", 150, 320, 130), thing("fire", 340, 325, 120), thing("fire", 240, 275, 230)
+    yield stroke("M350 110Q260 100 245 215", GOLD, 16)
+    yield thing("amphora", 420, 110, 170, turn=-90), circle(425, 110, 36, CREAM), word("油", 425, 110, 52)
+
+
+@rebus("话中有话")
+def speech_inside_speech():
+    yield thing("speaking-head", 90, 330, 130), bubble(335, 180, 390, 290, 160, 330)
+    yield word("话", 245, 170, 150), bubble(415, 170, 130, 110, 335, 215, CREAM), word("话", 415, 170, 72, RED)
+
+
+@rebus("指鹿为马")
+def calling_a_deer_a_horse():
+    yield meadow(), thing("deer", 435, 255, 230)
+    yield man(115, 375, 230, "smirking-face", robe=PURPLE, hands=((70, 320), (215, 265)))
+    yield thing("backhand-index-pointing-left", 240, 262, 70, flip=True)
+    yield bubble(235, 95, 150, 125, 160, 175), thing("horse", 235, 92, 95)
+
+
+@rebus("左右开弓")
+def a_bow_in_either_hand():
+    yield meadow(), man(286, 380, 280, "angry-face", robe=RED, hands=((170, 225), (402, 225)))
+    yield bow(150, 225, 230, 180), shaft(190, 225, 35, 225), bow(422, 225, 230), shaft(382, 225, 537, 225)
+
+
+@rebus("杯弓蛇影")
+def what_the_cup_reflects():
+    yield bow(130, 130, 190, -25), stroke("M175 175L250 235", GREY, 4, dashed=True)
+    yield cup(295, 295, 240), silhouette(thing("snake", 295, 228, 80), PINE)
+    yield thing("face-screaming-in-fear", 470, 120, 140)
+
+
+@rebus("半斤八两")
+def half_a_catty_in_the_scales():
+    yield path("M286 300L250 380H322Z", BROWN), stroke("M40 295H532", EARTH, 14)
+    yield hollow("斤", 140, 200, 180), crop(word("斤", 140, 200, 180, RED), 0, 0, 140, HEIGHT)
+    yield [word("两", x, y, 58) for x in row(4, 325, 505) for y in (195, 256)]
+
+
+@rebus("大海捞针")
+def needle_on_the_seabed():
+    yield sky(), man(200, 150, 125, "face-with-monocle", hands=((235, 105), (250, 115)))
+    yield water(150), boat(190, 130, 210), stroke("M225 90L355 265", BROWN, 7), net(378, 298, 42)
+    yield thing("fish", 120, 280, 60), thing("coral", 70, 365, 80), thing("tropical-fish", 490, 215, 55)
+    yield burst(465, 345, 52), thing("sewing-needle", 465, 345, 80)
+
+
+@rebus("画饼充饥")
+def a_painted_supper():
+    yield stroke("M340 390L400 40L460 390", BROWN, 10), sheet(400, 185, 230, 230), thing("flatbread", 400, 185, 170)
+    yield man(135, 385, 270, "drooling-face", hands=((130, 310), (240, 265))), thing("paintbrush", 280, 235, 115, 180)
+    yield word("咕～", 65, 350, 34, RED, turn=-15)
+
+
+@rebus("七嘴八舌")
+def mouths_and_tongues():
+    yield [thing("mouth", x, y, 82) for x, y in [*ring(6, 150, 209, 95, 130), (150, 209)]]
+    yield [thing("tongue", x, y, 72, turn=10) for x in (375, 475) for y in row(4, 80, 340)]
+
+
+@rebus("悬崖勒马")
+def reined_in_at_the_edge():
+    yield sky(), peak(90, 430, 260, 120, MIST), cliff(215, 285)
+    yield thing("horse", 290, 175, 210, turn=25), stroke("M235 110Q350 150 440 200", RED, 6)
+    yield man(490, 290, 170, "fearful-face", hands=((435, 197), (450, 215))), thing("rock", 185, 335, 28)
+
+
+@rebus("黑白分明")
+def bright_split_in_black_and_white():
+    yield block(0, 0, 286, HEIGHT, INK), block(286, 0, WIDTH, HEIGHT, WHITE)
+    yield word("日", 175, 200, 230, WHITE), word("月", 395, 209, 260)
+
+
+@rebus("骑虎难下")
+def no_way_off_the_tiger():
+    yield meadow(360), man(315, 270, 220, "anxious-face-with-sweat", hands=((240, 120), (390, 120)))
+    yield thing("tiger", 280, 255, 270), arrow(490, 130, 490, 330), cross(490, 220, 60, INK)
+
+
+@rebus("三言两语")
+def three_words_and_two():
+    yield thing("speaking-head", 85, 335, 120), thing("speaking-head", 487, 335, 120, flip=True)
+    yield bubble(180, 100, 290, 125, 115, 260), word("言言言", 180, 100, 78)
+    yield bubble(395, 215, 215, 110, 420, 315, CREAM), word("语语", 395, 215, 76, RED)
+
+
+@rebus("锦上添花")
+def a_flower_upon_brocade():
+    yield block(120, 195, 452, 390, RED, 10), [thing("large-orange-diamond", x, y, 36)
+                                               for x in (155, 417) for y in row(4, 228, 358)]
+    yield word("锦", 286, 295, 160, GOLD), thing("hibiscus", 286, 125, 160), thing("plus", 165, 110, 65)
+
+
+@rebus("顶天立地")
+def head_to_sky_feet_on_earth():
+    yield block(0, 0, WIDTH, 105, SKY), thing("cloud", 110, 70, 100), thing("cloud", 465, 65, 100)
+    yield word("天", 286, 60, 85, BLUE), meadow(320, EARTH), word("地", 286, 365, 70, CREAM)
+    yield man(286, 328, 232, "face-with-steam-from-nose", robe=RED, hands=((205, 112), (367, 112)))
+    yield thing("evergreen-tree", 110, 305, 50), thing("house", 460, 300, 48)
+
+
+@rebus("望梅止渴")
+def plums_in_the_distance():
+    yield meadow(330, SAND), thing("sun", 65, 65, 80), thing("deciduous-tree", 455, 195, 240)
+    yield [circle(x, y, 12, LIME) for x, y in scatter(9, 405, 120, 505, 235)], word("梅", 455, 350, 55, PINE)
+    yield man(140, 385, 250, "drooling-face", hands=((95, 320), (205, 175)))
+    yield stroke("M215 195L365 175", RED, 4, dashed=True), thing("droplet", 275, 300, 65), cross(275, 305, 60)
+
+
+@rebus("五湖四海")
+def five_lakes_four_seas():
+    for x in row(5, 75, 497):
+        yield ellipse(x, 125, 50, 42, SKY), word("湖", x, 125, 58, PINE)
+    yield water(290), [thing("water-wave", x, 290, 125) for x in row(4, 90, 482)]
+
+
+@rebus("打草惊蛇")
+def stick_in_the_grass():
+    yield meadow(), thing("snake", 450, 215, 160, turn=12), word("！", 530, 95, 90, RED)
+    yield burst(320, 305, 55), [tuft(x, 375, 120) for x in (290, 360, 430, 500)]
+    yield stroke("M175 215L325 305", BROWN, 11)
+    yield man(110, 380, 240, "angry-face", hands=((180, 220), (205, 236)))
+
+
+@rebus("上行下效")
+def as_above_so_below():
+    yield thing("person-walking", 200, 110, 165), word("行", 360, 110, 140, RED), stroke("M50 205H522", BROWN, 8)
+    yield [thing("person-walking", x, 320, 100) for x in (100, 165, 230)], word("效", 360, 305, 140)
+
+
+@rebus("愚公移山")
+def the_old_man_and_the_mountain():
+    yield meadow(350), peak(410, 330, 300, 270), stroke("M255 335H560", BROWN, 14)
+    yield thing("wheel", 320, 362, 56), thing("wheel", 490, 362, 56), arrow(395, 70, 275, 70)
+    yield stroke("M150 280L260 335", EARTH, 6), thing("pick", 60, 235, 90, flip=True)
+    yield man(120, 385, 220, "old-man", robe=BROWN, hands=((70, 275), (175, 295)))
+
+
+@rebus("眉开眼笑")
+def brows_apart_eyes_laughing():
+    yield brow(130, 115, 150, -12), brow(442, 115, 150, 12), word("开", 286, 110, 100, RED)
+    for x in (165, 407):
+        yield eye(x, 270, 220), thing("beaming-face-with-smiling-eyes", x, 270, 105)

@@ -1,0 +1,201 @@
+"""Pictures that want a second look: the trick is in how a thing is drawn."""
+
+from ..vocabulary import *
+
+
+@rebus("笑里藏刀")
+def blade_behind_the_smile():
+    yield thing("kitchen-knife", 420, 140, 220, turn=-95), thing("beaming-face-with-smiling-eyes", 255, 220, 330)
+
+
+@rebus("四分五裂")
+def four_parted_five_cracked():
+    yield split(word("四", 150, 209, 210), 150, 18)
+    yield word("五", 415, 209, 230, RED), stroke("M430 100L400 165L435 205L395 255L420 320", PAPER, 11)
+    yield stroke("M435 205L500 170M400 165L345 185M395 255L340 310", PAPER, 7)
+
+
+@rebus("马到成功")
+def horse_at_the_finish():
+    yield meadow(), thing("horse", 355, 250, 230), rush(475, 250, 65)
+    yield stroke("M165 370V70", BROWN, 9), thing("chequered-flag", 215, 110, 115)
+    yield burst(90, 275, 75), thing("trophy", 90, 285, 125), thing("confetti-ball", 85, 105, 85)
+
+
+@rebus("粗茶淡饭")
+def thick_tea_faint_rice():
+    yield word("茶", 165, 175, 220, PINE, weight=13), thing("teapot", 165, 340, 95)
+    yield fade([word("饭", 415, 175, 200), thing("cooked-rice", 415, 340, 90)], 0.2)
+
+
+@rebus("闻鸡起舞")
+def sword_dance_at_cockcrow():
+    yield thing("sun", 290, 330, 150), meadow(), fence(35, 180, 375), thing("rooster", 105, 215, 150, flip=True)
+    yield ripples(160, 170, 40, -10), thing("ear", 280, 150, 70)
+    yield turned([sword(478, 115, 160, -70), man(400, 375, 240, hands=((315, 255), (458, 172)))], 8, 400, 375)
+
+
+@rebus("朝三暮四")
+def three_at_dawn_four_at_dusk():
+    yield sky(), crop(night(), 286, 0, WIDTH, HEIGHT), thing("sun", 140, 115, 130)
+    yield thing("crescent-moon", 430, 115, 115), [thing("chestnut", x, 265, 66) for x in row(3, 65, 205)]
+    yield [thing("chestnut", x, y, 66) for x in (410, 485) for y in (235, 310)], thing("monkey", 286, 330, 130)
+
+
+@rebus("顺手牵羊")
+def leading_off_a_goat():
+    yield meadow(), thing("goat", 430, 275, 195), stroke("M205 265Q290 330 385 270", RED, 6)
+    yield man(130, 380, 250, "shushing-face", robe=SLATE, hands=((85, 320), (200, 268)))
+    yield thing("raised-fist", 215, 265, 65, turn=90), arrow(350, 110, 220, 110)
+
+
+@rebus("天翻地覆")
+def the_world_upside_down():
+    scene = [sky(), meadow(270), word("天", 286, 125, 170, BLUE), word("地", 286, 340, 115, BROWN),
+             thing("sun", 470, 85, 95), thing("house", 105, 235, 110), thing("deciduous-tree", 470, 230, 120)]
+    yield turned(scene, 180, 286, 209)
+
+
+@rebus("一叶障目")
+def leaf_before_the_eye():
+    yield peak(470, 420, 260, 230, MIST), brow(230, 90, 250), eye(230, 225, 340)
+    yield thing("maple-leaf", 275, 235, 230, turn=20)
+
+
+@rebus("举一反三")
+def one_lifted_three_reversed():
+    yield meadow(360), man(165, 380, 240, "grimacing-face", hands=((95, 125), (235, 125)))
+    yield word("一", 165, 108, 270, RED), word("3", 430, 215, 300, flip=True)
+
+
+@rebus("破镜重圆")
+def mirror_made_whole():
+    yield split(mirror(135, 209, 80), 135, 16, tilt=10), arrow(262, 209, 325, 209)
+    yield mirror(440, 209, 98), thing("sparkles", 505, 100, 70)
+
+
+@rebus("无中生有")
+def something_out_of_nothing():
+    yield hollow("无", 286, 260, 290), stroke("M286 250Q265 190 290 140", GREEN, 9)
+    yield thing("herb", 330, 205, 80), burst(290, 95, 72), word("有", 290, 95, 105, RED)
+
+
+@rebus("如鱼得水")
+def fish_finds_water():
+    yield meadow(300, SAND), crop(water(270), 250, 0, WIDTH, HEIGHT), fade(thing("fish", 95, 300, 100, flip=True), 0.4)
+    yield arrow(110, 235, 330, 170, bend=-85), thing("tropical-fish", 410, 265, 180, turn=25, flip=True)
+    yield thing("two-hearts", 490, 120, 85), thing("sweat-droplets", 305, 265, 60, turn=180)
+
+
+@rebus("前仰后合")
+def rocking_with_laughter():
+    yield word("仰", 155, 240, 180, turn=-30), word("合", 420, 240, 180, RED, turn=30)
+    yield thing("rolling-on-the-floor-laughing", 286, 95, 115), arrow(480, 370, 90, 370, colour=GREY)
+    yield word("前", 55, 368, 38, GREY)
+
+
+@rebus("鸟语花香")
+def birds_chat_flowers_breathe():
+    yield meadow(), stroke("M0 255Q130 235 250 265", BROWN, 12), thing("bird", 105, 190, 125, flip=True)
+    yield bubble(235, 90, 150, 90, 170, 160), word("你好", 235, 90, 50)
+    yield thing("tulip", 375, 320, 125), thing("sunflower", 480, 315, 135), thing("nose", 460, 90, 85)
+    yield [stroke(f"M{x} 240q-18-22 0-44t0-44", PINK, 7) for x in (395, 440, 485)]
+
+
+@rebus("一落千丈")
+def one_falls_a_long_way():
+    yield sky(), cliff(370, 85), rush(250, 235, 140, -90), word("一", 250, 295, 190, RED, turn=25)
+    yield arrow(110, 215, 110, 50, colour=SLATE), arrow(110, 215, 110, 385, colour=SLATE)
+    yield block(35, 185, 190, 245, WHITE, 12), word("1000丈", 112, 215, 40)
+
+
+@rebus("惊弓之鸟")
+def twang_of_an_empty_bow():
+    yield sky(), bow(140, 280, 230, -35), ripples(175, 250, 70, -35)
+    yield thing("dove", 425, 150, 180, turn=35, flip=True), word("！", 335, 80, 95, RED)
+    yield thing("sweat-droplets", 510, 70, 55), thing("feather", 430, 300, 50), thing("feather", 495, 345, 42, 70)
+
+
+@rebus("外强中干")
+def strong_outside_dry_within():
+    yield [word("强", x, y, 92, weight=2) for x, y in ring(8, 286, 209, 200, 142)]
+    yield circle(286, 209, 72, SAND), word("干", 286, 209, 100, EARTH)
+
+
+@rebus("走马观花")
+def flowers_from_the_saddle():
+    yield meadow(320), man(385, 235, 180, "star-struck"), thing("horse", 360, 250, 230), rush(480, 255, 60)
+    yield stroke("M335 100L140 270", RED, 4, dashed=True)
+    yield thing("tulip", 60, 335, 90), thing("sunflower", 135, 330, 105), thing("rose", 210, 350, 80)
+
+
+@rebus("开门见山")
+def a_view_through_the_gate():
+    yield wall(0, 90, WIDTH, HEIGHT), block(166, 110, 406, 400, SKY)
+    yield crop([thing("sun", 355, 165, 55), peak(280, 400, 300, 245)], 166, 110, 406, 400), gate(286, 400, 240, 290)
+
+
+@rebus("七零八落")
+def seven_zeros_and_a_falling_eight():
+    yield [word("0", x, y, 105, BLUE, turn=x % 50 - 25) for x, y in [*ring(6, 165, 209, 105, 125), (165, 209)]]
+    yield rush(440, 215, 140, -90), word("八", 440, 305, 160, RED, turn=30)
+
+
+@rebus("火烧眉毛")
+def brows_alight():
+    yield thing("flushed-face", 286, 245, 320)
+    for x in (220, 352):
+        yield [thing("fire", x + offset, 110, 95 - abs(offset)) for offset in (-32, 32, 0)], brow(x, 155, 105)
+
+
+@rebus("异口同声")
+def different_mouths_one_note():
+    for x, mouth in zip(row(4, 85, 487), ("mouth", "biting-lip", "tongue", "kiss-mark")):
+        yield thing(mouth, x, 310, 105), bubble(x, 135, 112, 115, x, 245), thing("musical-note", x, 135, 70)
+
+
+@rebus("凿壁偷光")
+def reading_by_borrowed_light():
+    yield night(), block(430, 0, WIDTH, HEIGHT, CREAM), thing("candle", 505, 165, 115), wall(385, 0, 445, HEIGHT)
+    yield man(130, 390, 240, "nerd-face", hands=((185, 310), (230, 305))), thing("open-book", 225, 285, 105)
+    yield fade(path("M445 125L150 240L260 350L445 165Z", GOLD), 0.55), ellipse(412, 152, 30, 24, CREAM)
+    yield thing("hammer", 335, 355, 75)
+
+
+@rebus("一波三折")
+def a_wave_folded_thrice():
+    yield stroke("M50 350L170 215L295 355L410 215L525 345", BLUE, 20)
+    yield [circle(x, y, 18, RED) for x, y in ((170, 215), (295, 355), (410, 215))], thing("water-wave", 290, 140, 165)
+
+
+@rebus("龙飞凤舞")
+def dragon_and_phoenix_aloft():
+    yield sky(), thing("cloud", 110, 300, 150), thing("wing", 90, 130, 110, flip=True)
+    yield thing("dragon", 170, 165, 210, turn=-12, flip=True), thing("phoenix-bird", 420, 235, 220, turn=15)
+    yield thing("musical-notes", 490, 80, 65), thing("ballet-shoes", 400, 355, 75)
+
+
+@rebus("水落石出")
+def the_tide_goes_down():
+    yield sky(), thing("rock", 300, 260, 260), water(320), stroke("M20 120H552", BLUE, 5, dashed=True)
+    yield arrow(85, 135, 85, 305, colour=BLUE), arrow(490, 135, 490, 305, colour=BLUE), thing("sparkles", 385, 165, 60)
+
+
+@rebus("大惊小怪")
+def big_fright_small_monster():
+    yield thing("face-screaming-in-fear", 205, 209, 320), word("！", 420, 120, 150, RED), thing("ogre", 475, 340, 58)
+
+
+@rebus("雨后春笋")
+def shoots_after_the_shower():
+    yield sky(), thing("rainbow", 470, 105, 150), thing("cloud-with-rain", 105, 110, 150), meadow(310)
+    yield arrow(200, 110, 350, 110, colour=GREY), bamboo(45, 380, 170)
+    yield [shoot(x, 385, height) for x, height in zip(row(5, 145, 495), (110, 165, 130, 185, 120))]
+
+
+@rebus("三头六臂")
+def the_many_armed_hero():
+    for y, lean in ((180, 25), (265, 0), (345, -25)):
+        yield thing("flexed-biceps", 175, y, 115, turn=lean), thing("flexed-biceps", 397, y, 115, -lean, flip=True)
+    yield path("M235 160H337L355 395H217Z", RED), block(225, 280, 347, 300, GOLD)
+    yield thing("child", 195, 85, 100, turn=-20), thing("child", 377, 85, 100, turn=20), thing("child", 286, 110, 125)

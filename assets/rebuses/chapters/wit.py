@@ -1,0 +1,205 @@
+"""Scenes with a twist, and the first puzzles of something missing."""
+
+from ..vocabulary import *
+
+
+@rebus("自相矛盾")
+def own_spear_against_own_shield():
+    yield meadow(), man(286, 385, 280, "confused-face", hands=((175, 250), (400, 280)))
+    yield thing("shield", 425, 265, 165), burst(365, 262, 36), spear(50, 243, 375, 262), word("？", 380, 95, 80, RED)
+
+
+@rebus("接二连三")
+def twos_and_threes_in_a_chain():
+    yield word("2", 95, 209, 210, BLUE), thing("handshake", 195, 215, 100), word("2", 275, 209, 130, BLUE)
+    yield stroke("M450 90V330", GREY, 7), [word("3", 450, y, 100, RED) for y in (80, 209, 338)]
+    yield [thing("link", 450, y, 52, turn=-45) for y in (145, 274)]
+
+
+@rebus("抛砖引玉")
+def brick_out_jade_in():
+    yield meadow(), man(110, 380, 230, "winking-face", hands=((175, 195), (195, 305)))
+    yield arrow(190, 165, 355, 80, bend=-40, colour=GREY), turned(block(375, 60, 495, 118, BRICK, 5), 20, 435, 90)
+    yield stroke("M195 305Q300 345 420 285", RED, 5), jade(460, 285, 62), arrow(370, 250, 270, 260)
+
+
+@rebus("白纸黑字")
+def ink_on_a_clean_sheet():
+    yield block(0, 0, WIDTH, HEIGHT, EARTH), turned([block(140, 45, 420, 375, WHITE), word("字", 280, 209, 230)], -6,
+                                                    280, 209)
+    yield thing("paintbrush", 485, 290, 140)
+
+
+@rebus("水中捞月")
+def monkey_after_the_moon():
+    yield night(), water(255), stroke("M0 50Q200 85 330 45", BROWN, 16), thing("monkey", 185, 140, 160, turn=180)
+    yield ellipse(365, 330, 62, 42, GOLD), thing("full-moon", 365, 328, 92)
+    yield stroke("M215 175L315 285", EARTH, 7), net(352, 322, 56), stroke("M290 385h70m30 0h60M440 330h60", WHITE, 4)
+
+
+@rebus("深入浅出")
+def in_deep_out_shallow():
+    yield sky(), water(120), path("M230 418Q330 400 370 230T572 165V418Z", SAND)
+    yield arrow(130, 60, 130, 260, colour=NIGHT), word("入", 130, 330, 125, NIGHT)
+    yield word("出", 465, 105, 115, WHITE), arrow(385, 165, 385, 55, colour=WHITE)
+
+
+@rebus("叶公好龙")
+def the_dragon_lover_gets_a_visit():
+    yield block(335, 55, 540, 290, BROWN, 8), block(347, 67, 528, 278, SKY), thing("dragon-face", 425, 180, 200)
+    yield man(150, 390, 260, "old-man", robe=PURPLE, hands=((75, 210), (225, 210)))
+    yield thing("leaf-fluttering-in-wind", 150, 320, 85), thing("red-heart", 265, 105, 80, turn=15)
+
+
+@rebus("千钧一发")
+def great_weight_on_a_hair():
+    yield thing("person-bald", 286, 60, 95, turn=180), stroke("M286 100V215", INK, 2)
+    yield stroke("M260 235a26 26 0 0 1 52 0", SLATE, 12), path("M190 235H382L420 385H152Z", SLATE)
+    yield word("1000钧", 286, 315, 62, WHITE), thing("sweat-droplets", 365, 65, 50), arrow(430, 150, 305, 155)
+
+
+@rebus("泪如雨下")
+def eyes_for_rainclouds():
+    yield eye(180, 95, 170), eye(392, 95, 170), brow(180, 35, 130, -10), brow(392, 35, 130, 10)
+    yield [thing("droplet", x, y, 34) for x, y in scatter(26, 90, 165, 490, 370)], thing("umbrella", 286, 320, 150)
+
+
+@rebus("丢三落四")
+def dropping_things_on_the_way():
+    yield meadow(), thing("person-running", 130, 245, 240), thing("backpack", 205, 205, 85, turn=70)
+    yield stroke("M245 200Q330 170 350 250M245 200Q440 90 475 270", GREY, 4, dashed=True)
+    yield word("3", 350, 305, 120, RED, turn=35), word("4", 480, 330, 120, BLUE, turn=-70)
+
+
+@rebus("鱼目混珠")
+def an_eye_among_the_pearls():
+    yield thing("fish", 105, 110, 150, flip=True), arrow(180, 90, 335, 215, bend=-55, colour=GREY)
+    yield ellipse(320, 325, 220, 62, RED), [pearl(x, 275, 36) for x in (200, 275, 425)], thing("eye", 350, 275, 82)
+    yield [pearl(x, 335, 36) for x in row(4, 205, 435)]
+
+
+@rebus("小题大做")
+def tiny_question_huge_doing():
+    yield sheet(100, 290, 105, 125), word("题", 100, 275, 44, RED), word("1+1=?", 100, 320, 24)
+    yield word("做", 360, 205, 330)
+
+
+@rebus("螳臂当车")
+def insect_stops_the_traffic():
+    yield meadow(335, SAND), thing("automobile", 410, 235, 270), thing("cricket", 115, 295, 150, turn=-30, flip=True)
+    yield burst(262, 265, 40), thing("flexed-biceps", 210, 250, 80, flip=True, tint=GREEN)
+
+
+@rebus("顺藤摸瓜")
+def along_the_vine():
+    yield meadow(300), stroke("M20 130C140 40 120 300 250 220S330 330 440 290", PINE, 9)
+    yield [thing("herb", x, y, 60) for x, y in ((70, 85), (170, 200), (345, 255))]
+    yield thing("melon", 470, 310, 135), thing("palm-down-hand", 400, 190, 135)
+    yield arrow(150, 85, 315, 150, bend=25)
+
+
+@rebus("一手遮天")
+def a_hand_over_the_sky():
+    yield sky(), meadow(370), thing("sun", 440, 85, 110), thing("cloud", 90, 120, 120), word("天", 345, 150, 230, BLUE)
+    yield thing("raised-back-of-hand", 250, 255, 330, turn=12)
+
+
+@rebus("点石成金")
+def the_golden_touch():
+    yield thing("rock", 140, 285, 180), thing("backhand-index-pointing-down", 135, 125, 160), burst(125, 205, 30)
+    yield arrow(250, 285, 325, 285), burst(440, 265, 110), ingot(440, 275, 190)
+
+
+@rebus("说三道四")
+def three_spoken_four_on_the_road():
+    yield thing("speaking-head", 90, 270, 140), bubble(185, 115, 150, 135, 155, 245), word("3", 185, 115, 115, RED)
+    yield path("M410 60H450L565 418H280Z", SLATE), stroke("M430 70V190", WHITE, 6, dashed=True)
+    yield word("4", 425, 300, 190, WHITE)
+
+
+@rebus("纸上谈兵")
+def a_war_on_paper():
+    yield path("M110 255H462L540 385H32Z", WHITE), stroke("M110 255H462L540 385H32Z", EARTH, 4)
+    yield man(150, 335, 190, "grinning-face"), man(422, 335, 190, "thinking-face", robe=RED)
+    yield bubble(286, 105, 150, 135, 195, 190), circle(286, 105, 52, SAND), circle(286, 105, 44, CREAM)
+    yield word("兵", 286, 105, 66, RED), thing("crossed-swords", 286, 325, 80)
+
+
+@rebus("左思右想")
+def thoughts_to_either_side():
+    yield thing("thinking-face", 286, 305, 170)
+    yield thought(115, 125, 170, 150, 215, 245), word("思", 115, 125, 105, BLUE)
+    yield thought(457, 125, 170, 150, 357, 245), word("想", 457, 125, 105, RED)
+
+
+@rebus("妙笔生花")
+def brush_in_bloom():
+    yield thing("paintbrush", 215, 265, 270, turn=180), thing("herb", 395, 185, 100, turn=40)
+    yield thing("cherry-blossom", 345, 125, 135), thing("hibiscus", 450, 105, 95), thing("blossom", 250, 80, 75)
+    yield thing("sparkles", 115, 200, 70)
+
+
+@rebus("藕断丝连")
+def lotus_root_still_joined():
+    yield thing("lotus", 286, 85, 110)
+    yield lotus_root(190, 265, 160, facing=1), lotus_root(382, 265, 160, facing=-1)
+    yield [stroke(f"M192 {y}Q286 {y + 35} 380 {y}", GREY, 2) for y in row(5, 230, 300)]
+
+
+@rebus("两面三刀")
+def two_faces_three_knives():
+    yield thing("smiling-face-with-halo", 195, 125, 165), thing("smiling-face-with-horns", 377, 125, 165)
+    yield [thing("kitchen-knife", x, 305, 150) for x in row(3, 135, 437)]
+
+
+@rebus("飞蛾扑火")
+def moth_and_flame():
+    yield night(), fade(circle(410, 235, 150, GOLD), 0.25), thing("fire", 410, 245, 230)
+    yield stroke("M35 340C170 360 40 220 150 190", CREAM, 4, dashed=True)
+    yield thing("butterfly", 220, 175, 135, turn=105, tint=SAND)
+
+
+@rebus("十全十美")
+def ten_of_each():
+    yield [word("全", x, y, 76, BLUE) for x in row(5, 100, 472) for y in (75, 160)]
+    yield [word("美", x, y, 76, RED) for x in row(5, 100, 472) for y in (260, 345)]
+
+
+@rebus("怒发冲冠")
+def rage_lifts_the_hat():
+    yield [stroke(f"M{286 + offset} 240L{286 + offset * 1.3} 140", INK, 9) for offset in range(-60, 61, 20)]
+    yield thing("pouting-face", 286, 300, 210), thing("crown", 290, 75, 135, turn=10)
+    yield thing("anger-symbol", 430, 225, 75), arrow(150, 220, 150, 80)
+
+
+@rebus("网开一面")
+def one_side_left_open():
+    yield crop(net(235, 209, 175), 0, 0, 320, HEIGHT), arrow(265, 240, 385, 215, bend=20)
+    yield thing("dove", 465, 175, 140, flip=True)
+
+
+@rebus("羊入虎口")
+def lamb_walks_into_the_jaws():
+    yield thing("tiger-face", 190, 195, 340), ellipse(190, 305, 78, 68, WINE)
+    yield path("M135 258l16 42l16-56zM245 258l-16 42l-16-56z", WHITE)
+    yield thing("ewe", 465, 310, 135), arrow(385, 320, 225, 325)
+
+
+@rebus("声东击西")
+def noise_east_blow_west():
+    yield burst(135, 215, 65), word("西", 135, 285, 165, turn=-10), thing("hammer", 195, 125, 170, turn=-20)
+    yield word("东", 440, 285, 165, RED), thing("megaphone", 440, 115, 120, turn=-70), ripples(440, 150, 45, 90)
+
+
+@rebus("铁杵成针")
+def grinding_the_iron_bar():
+    yield meadow(), thing("rock", 245, 345, 130), stroke("M150 215L270 295", SLATE, 32), burst(288, 300, 28)
+    yield man(95, 385, 230, "old-woman", robe=PURPLE, hands=((160, 230), (190, 250)))
+    yield arrow(280, 215, 370, 185), thing("sewing-needle", 460, 165, 160), thing("sparkles", 515, 260, 50)
+
+
+@rebus("狗急跳墙")
+def dog_over_the_wall():
+    yield meadow(365), wall(195, 225, 355, 385), stroke("M510 360Q480 200 390 150", GREY, 5, dashed=True)
+    yield thing("dog", 275, 125, 180, turn=12), thing("sweat-droplets", 165, 65, 60, flip=True)
+    yield word("！！", 445, 85, 70, RED)
