@@ -4,16 +4,17 @@ import sqlite3
 from contextlib import closing
 from pathlib import Path
 
+import rebuses
+
 from .crosswords import LEVEL_FILE, read_levels
-from .idioms import Entry, dictionary_files, read_dictionary
+from .idioms import dictionary_files, read_dictionary
 from .settings import configuration_files, read_rows
-from .source import FOLDER
+from .source import FOLDER, require
 
 # The game replaces its installed copy only when that copy's version sorts below DB_CONTENT_VERSION: raise both.
 CONTENT_VERSION = "5.5.0"
 
 _SCHEMA = FOLDER / "schema.sql"
-_MISSING = Entry("", "", "", "", "")
 
 
 def inputs():
@@ -31,20 +32,12 @@ def build(path, folder=FOLDER):
         _insert(database, "chengyu_base", _dictionary_rows(dictionary))
         _insert(database, "chengyu_words", _filler_rows(dictionary))
         _insert(database, "chengyu_level_item", _crossword_rows(read_levels(dictionary, folder), dictionary))
-        _insert(database, "chengyucai_level", _picture_rows(_picture_levels(), dictionary))
+        _insert(database, "chengyucai_level", _picture_rows(rebuses.levels(), dictionary))
         for source in configuration_files(folder):
             _insert(database, source.stem, read_rows(source, _column_types(database, source.stem)))
         database.commit()
         Path(path).parent.mkdir(parents=True, exist_ok=True)
         Path(path).write_bytes(database.serialize())
-
-
-def _picture_levels():
-    try:
-        from rebuses import levels
-    except ImportError:
-        return []
-    return levels()
 
 
 def _insert(database, table, rows):
@@ -83,6 +76,7 @@ def _blank_columns(placement):
 
 def _picture_rows(levels, dictionary):
     for idiom, image_name in levels:
-        entry = dictionary.get(idiom, _MISSING)
+        require(idiom in dictionary, f"{idiom} has a rebus but is not in the dictionary")
+        entry = dictionary[idiom]
         yield {"resulttext": idiom, "resulttext_split": "|".join(idiom), "imagename": image_name,
                "chenyu_pinyin": entry.pinyin, "chenyu_descr": entry.explanation}
