@@ -8,7 +8,7 @@ def snake_given_feet():
     yield sheet(270, 209, 400, 330)
     yield [[stroke(f"M{x} 260V325", RED, 13), thing("foot", x - 14, 322, 66)] for x in (205, 265, 325)]
     yield thing("snake", 255, 175, 240)
-    yield thing("paintbrush", 425, 255, 200)
+    yield brush(352, 335, 260, -50)
 
 
 @rebus("七上八下")
@@ -32,7 +32,7 @@ def huge_same_tiny_different():
 
 @rebus("井底之蛙")
 def frog_down_the_well():
-    yield sky(), thing("sun", 480, 60, 70), thing("cloud", 100, 60, 90)
+    yield sky(), thing("sun", 480, 60, 70), cloud(100, 60, 110)
     yield block(0, 135, WIDTH, HEIGHT, EARTH), block(0, 125, WIDTH, 142, GRASS)
     yield wall(170, 90, 402, 418), block(212, 90, 360, 385, NIGHT)
     yield fade(path("M240 90H332L360 385H212Z", CREAM), 0.35), block(212, 350, 360, 385, BLUE)
@@ -49,15 +49,15 @@ def one_stone_for_two():
 
 @rebus("三长两短")
 def long_three_short_two():
-    yield word("三", 286, 135, 170, wide=3.3), word("两", 286, 310, 130, RED, wide=0.5, tall=0.75)
+    yield word("三", 286, 135, 170, wide=3.3), word("两", 286, 315, 130, RED, wide=0.65, tall=0.6)
 
 
 @rebus("鸡飞蛋打")
 def hen_gone_egg_broken():
     yield meadow(320), rush(335, 175, 90, 150)
-    yield thing("rooster", 430, 125, 170, turn=-20, flip=True), thing("wing", 385, 90, 95, turn=20, flip=True)
+    yield thing("rooster", 430, 125, 170, turn=-20, flip=True), wing(385, 90, 95, turn=20, flip=True)
     yield ellipse(185, 355, 105, 27, WHITE), ellipse(185, 348, 32, 20, GOLD)
-    egg = thing("egg", 185, 270, 150)
+    egg = ellipse(185, 272, 50, 64, lit(ORANGE), BROWN, 3)
     yield turned(within(egg, "M100 180H185L170 235L198 262L172 292L185 350H100Z"), -35, 150, 345)
     yield turned(within(egg, "M270 180H185L170 235L198 262L172 292L185 350H270Z"), 35, 220, 345)
 
@@ -78,8 +78,8 @@ def waiting_by_the_stump():
 
 @rebus("如虎添翼")
 def tiger_with_wings():
-    yield sky(), thing("cloud", 110, 345, 150), thing("cloud", 480, 350, 130)
-    yield thing("wing", 265, 125, 160, turn=-35), thing("tiger", 275, 235, 280), thing("wing", 365, 170, 190)
+    yield sky(), cloud(110, 345, 170), cloud(480, 350, 150)
+    yield wing(265, 125, 160, turn=-35), thing("tiger", 275, 235, 280), wing(365, 170, 190)
 
 
 @rebus("东倒西歪")
@@ -116,24 +116,26 @@ def tiger_in_front_snake_behind():
 def the_last_dot():
     yield sheet(250, 209, 390, 330), thing("dragon-face", 235, 220, 280, flip=True)
     yield burst(238, 198, 42), circle(238, 198, 19, WHITE), circle(241, 198, 10, INK)
-    yield thing("paintbrush", 335, 115, 190)
+    yield brush(246, 194, 300, -28)
 
 
 @rebus("人山人海")
 def crowds_heaped_and_rolling():
     yield peak(286, 290, 470, 275, MIST), water(280)
     for tier in range(5):
-        yield [word("人", 286 + (place - tier / 2) * 62, 68 + tier * 45, 54, PINE) for place in range(tier + 1)]
+        yield [word("人", 286 + (place - tier / 2) * 62, 72 + tier * 45, 42, INK, weight=1) for place in range(tier + 1)]
     for y, lean in ((318, -15), (370, 15)):
-        yield [word("人", x + lean, y, 50, WHITE, turn=lean) for x in row(8, 66, 506)]
+        yield [word("人", x + lean, y, 42, WHITE, turn=lean, weight=1) for x in row(8, 66, 506)]
 
 
 @rebus("掩耳盗铃")
 def thief_who_hears_nothing():
     yield night(), stroke("M330 55H560M420 55V110", BROWN, 14)
     yield thing("bell", 420, 175, 160, turn=15), ripples(470, 160, 45, -10, GOLD), ripples(370, 140, 45, 200, GOLD)
-    yield man(180, 395, 300, "ninja", robe=PURPLE, hands=((118, 165), (242, 165)))
-    yield thing("money-bag", 330, 345, 95)
+    yield man(165, 400, 320, "grinning-squinting-face", robe=SLATE, hands=((95, 185), (235, 185)))
+    yield thing("raised-back-of-hand", 102, 165, 70, turn=12)
+    yield thing("raised-back-of-hand", 228, 165, 70, turn=-12, flip=True)
+    yield thing("money-bag", 285, 350, 100)
 
 
 @rebus("三心二意")
@@ -180,7 +182,7 @@ def notch_on_the_gunwale():
 @rebus("一箭双雕")
 def two_eagles_one_shaft():
     yield sky(), bow(95, 325, 150, -28)
-    yield thing("eagle", 275, 210, 150, turn=20), thing("eagle", 410, 135, 150, turn=20)
+    yield thing("eagle", 255, 225, 190, turn=-15), thing("eagle", 420, 135, 190, turn=-15)
     yield shaft(150, 295, 530, 90)
 
 
@@ -215,6 +217,5 @@ def drops_through_a_boulder():
 
 @rebus("天长地久")
 def long_sky_and_nine_below():
-    yield sky(), word("天", 286, 115, 150, BLUE, wide=3.7), meadow(240, EARTH)
-    yield [word("地", x, y, 54, CREAM) for x, y in ring(8, 286, 325, 205, 46)], word("地", 286, 325, 54, CREAM)
-    yield thing("hourglass-not-done", 515, 195, 65)
+    yield sky(), word("天", 286, 115, 150, BLUE, wide=3.5), meadow(240, EARTH)
+    yield [word("地", x, 325, 56, CREAM) for x in row(9, 54, 518)]

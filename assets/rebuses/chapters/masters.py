@@ -5,8 +5,12 @@ from ..vocabulary import *
 
 @rebus("白日做梦")
 def the_white_sun_dreams():
-    yield sky(), thing("sun", 150, 265, 240, tint=WHITE), thing("sleeping-face", 150, 262, 140, tint=WHITE)
+    yield block(0, 0, WIDTH, HEIGHT, SKY), glow(150, 265, 170, WHITE)
+    yield [stroke(f"M150 265L{x:.0f} {y:.0f}", WHITE, 10) for x, y in ring(12, 150, 265, 120, 120)]
+    yield circle(150, 265, 85, WHITE, BLUE, 2)
+    yield stroke("M105 255q15 16 30 0m30 0q15 16 30 0M138 298q12 10 24 0", NIGHT, 5)
     yield thought(410, 135, 240, 185, 260, 215), ingot(365, 145, 100), thing("crown", 460, 125, 95)
+    yield thing("zzz", 215, 125, 70)
 
 
 @rebus("目中无人")
@@ -23,9 +27,9 @@ def able_to_crouch_and_stretch():
 
 @rebus("比翼双飞")
 def a_pair_on_the_wing():
-    yield sky(), thing("cloud", 100, 350, 130), thing("cloud", 480, 345, 120)
+    yield sky(), cloud(100, 350, 150), cloud(480, 345, 140)
     for x, y in ((185, 235), (390, 150)):
-        yield thing("wing", x - 90, y - 25, 95, flip=True), thing("wing", x + 90, y - 25, 95), word("比", x, y, 125, RED)
+        yield wing(x - 90, y - 25, 95, flip=True), wing(x + 90, y - 25, 95), word("比", x, y, 125, RED)
 
 
 @rebus("自圆其说")
@@ -62,7 +66,7 @@ def a_heart_in_full_bloom():
 
 @rebus("千方百计")
 def a_square_thousand():
-    yield block(50, 100, 270, 320, BLUE, 4), word("1000", 160, 210, 84, WHITE)
+    yield block(50, 100, 270, 320, BLUE, 4), block(50, 100, 270, 320, waves(WHITE)), word("千", 160, 210, 165, WHITE)
     yield thing("abacus", 425, 245, 190), word("100", 425, 105, 90, RED)
 
 
@@ -119,14 +123,15 @@ def the_latecomer_on_top():
 
 @rebus("节外生枝")
 def a_twig_from_the_joint():
-    yield circle(210, 230, 140, CREAM), word("节", 210, 230, 210, PINE)
-    yield stroke("M290 215Q400 210 500 90M400 180Q460 200 510 190", BROWN, 11)
-    yield thing("herb", 490, 80, 90), thing("herb", 505, 200, 70, turn=60), thing("cherry-blossom", 410, 150, 48)
+    yield bamboo(200, 470, 560), circle(200, 190, 62, CREAM, PINE, 4), word("节", 200, 190, 90, PINE)
+    yield stroke("M265 195Q400 210 500 110M400 180Q460 220 510 220", BROWN, 11), thing("cherry-blossom", 410, 160, 48)
+    yield thing("herb", 490, 95, 90), thing("herb", 505, 230, 70, turn=60)
 
 
 @rebus("金鸡独立")
 def the_golden_cock_on_one_leg():
-    yield burst(286, 170, 165), peak(286, 430, 260, 90, SLATE), stroke("M290 250V345m-24 0h44", ORANGE, 10)
+    yield night(), glow(286, 170, 210, GOLD, 0.5), peak(286, 430, 260, 90, MIST)
+    yield stroke("M290 250V335m-24 0h44", GOLD, 10), thing("sparkles", 455, 90, 70)
     yield crop(thing("rooster", 286, 175, 260, tint=GOLD), 0, 0, WIDTH, 262)
 
 
@@ -154,13 +159,13 @@ def stars_hold_up_the_moon():
 def far_walker_high_flier():
     yield sky(), meadow(260), path("M190 255H205L330 418H40Z", SAND), word("走", 198, 235, 44)
     yield thing("footprints", 185, 365, 65), thing("footprints", 195, 300, 36)
-    yield thing("cloud", 400, 135, 110), word("飞", 450, 75, 100, RED), thing("wing", 385, 60, 60, flip=True)
+    yield cloud(400, 135, 130), word("飞", 450, 75, 100, RED), wing(385, 60, 60, flip=True)
 
 
 @rebus("灯红酒绿")
 def red_lamp_green_wine():
-    yield night(), fade(circle(160, 200, 130, RED), 0.3), stroke("M160 0V100", GOLD, 5)
-    yield thing("red-paper-lantern", 160, 200, 240), thing("wine-glass", 415, 230, 250, tint=GREEN)
+    yield night(), glow(165, 175, 190, RED, 0.7), lantern(165, 175, 210)
+    yield glow(415, 210, 160, LIME, 0.5), thing("wine-glass", 415, 230, 250, tint=GREEN)
 
 
 @rebus("古往今来")
@@ -170,27 +175,27 @@ def the_old_leaves_the_new_arrives():
 
 
 @rebus("半信半疑")
-def half_a_letter_half_a_doubt():
-    yield crop(thing("envelope", 280, 209, 400), 0, 0, 280, HEIGHT), stroke("M286 40V380", GREY, 4, dashed=True)
-    yield crop(word("疑", 310, 209, 300, RED), 292, 0, WIDTH, HEIGHT), word("？", 505, 110, 90, GREY)
+def half_trust_half_doubt():
+    yield hollow("信", 155, 209, 230), crop(word("信", 155, 209, 230, BLUE), 0, 0, WIDTH, 209)
+    yield hollow("疑", 417, 209, 230), crop(word("疑", 417, 209, 230, RED), 0, 209, WIDTH, HEIGHT)
 
 
 @rebus("虎口拔牙")
 def dentist_to_a_tiger():
-    yield thing("tiger-face", 180, 195, 310), ellipse(180, 295, 66, 52, WINE), path("M135 258l15 38l15-50z", WHITE)
-    yield stroke("M215 275L455 265", SLATE, 3), thing("tooth", 320, 272, 70, turn=-40)
+    yield roaring_tiger(180, 190, 310)
+    yield stroke("M215 275L455 265", SLATE, 3), thing("tooth", 360, 270, 75, turn=-40)
     yield man(495, 385, 200, "grimacing-face", hands=((435, 266), (450, 275))), arrow(345, 200, 425, 195)
 
 
 @rebus("雪上加霜")
 def frost_on_top_of_snow():
     yield sky(), meadow(310, WHITE), [thing("snowflake", x, y, 40) for x, y in scatter(9, 40, 230, 540, 380)]
-    yield thing("snowman", 286, 295, 190), thing("plus", 286, 170, 55), word("霜", 286, 82, 110, BLUE)
+    yield thing("snowman", 286, 295, 190), word("＋", 286, 170, 70, RED), word("霜", 286, 82, 110, BLUE)
 
 
 @rebus("胆大包天")
 def courage_bigger_than_the_sky():
-    yield word("胆", 286, 209, 400, RED), circle(362, 170, 48, SKY), word("天", 362, 170, 66, BLUE)
+    yield word("胆", 286, 205, 380, RED), circle(357, 200, 34, SKY), word("天", 357, 200, 52, BLUE)
 
 
 @rebus("出口成章")
@@ -205,7 +210,7 @@ def essays_from_the_lips():
 def airborne_without_wings():
     yield sky(), meadow(375), rush(225, 290, 110, 130), word("而", 286, 175, 170, turn=-12)
     for x in (130, 442):
-        yield fade(thing("wing", x, 150, 130, flip=x < 286), 0.4), cross(x, 150, 75)
+        yield fade(wing(x, 150, 130, flip=x < 286), 0.4), cross(x, 150, 75)
 
 
 @rebus("满城风雨")
@@ -227,4 +232,4 @@ def bound_south_driving_north():
 @rebus("天方夜谭")
 def square_sky_and_a_night_tale():
     yield night(), block(50, 100, 270, 320, SKY), word("天", 160, 210, 170, BLUE)
-    yield thing("crescent-moon", 490, 80, 85), word("谭", 415, 225, 150, CREAM), thing("diya-lamp", 415, 345, 75)
+    yield thing("crescent-moon", 490, 80, 85), word("谭", 415, 225, 150, CREAM)

@@ -31,8 +31,8 @@ def one_within_one_without():
 
 @rebus("胸有成竹")
 def bamboo_in_the_chest():
-    yield man(286, 470, 430, "smirking-face"), circle(286, 305, 88, CREAM)
-    yield bamboo(262, 375, 135), bamboo(305, 378, 150)
+    yield man(286, 560, 530, "smirking-face"), circle(286, 328, 68, CREAM, GOLD, 5)
+    yield bamboo(266, 382, 100), bamboo(302, 386, 115)
 
 
 @rebus("颠三倒四")
@@ -44,16 +44,15 @@ def three_and_four_head_over_heels():
 @rebus("鸡飞狗跳")
 def uproar_in_the_yard():
     yield meadow(350), fence(300, 480, 375)
-    yield thing("rooster", 135, 130, 160, turn=15), thing("wing", 185, 100, 90, turn=-15)
+    yield thing("rooster", 135, 130, 160, turn=15), wing(185, 100, 90, turn=-15)
     yield thing("feather", 90, 270, 45), thing("feather", 170, 250, 40, turn=80)
     yield thing("dog", 375, 175, 170, turn=25), stroke("M535 350Q520 270 465 235", GREY, 5, dashed=True)
 
 
 @rebus("一五一十")
-def a_five_and_a_ten():
-    yield thing("raised-hand", 135, 209, 190), stroke("M262 80V340", GREY, 4, dashed=True)
-    yield thing("raised-hand", 350, 209, 160, flip=True), thing("raised-hand", 475, 209, 160)
-    yield word("1", 135, 355, 60, RED), word("1", 412, 355, 60, RED)
+def a_five_coin_and_a_ten():
+    for x, value, colour in ((150, "5", TEAL), (422, "10", RED)):
+        yield circle(x, 209, 118, GOLD, EARTH, 6), circle(x, 209, 98, CREAM, EARTH, 3), word(value, x, 209, 145, colour)
 
 
 @rebus("火上浇油")
@@ -108,8 +107,8 @@ def needle_on_the_seabed():
 @rebus("画饼充饥")
 def a_painted_supper():
     yield stroke("M340 390L400 40L460 390", BROWN, 10), sheet(400, 185, 230, 230), thing("flatbread", 400, 185, 170)
-    yield man(135, 385, 270, "drooling-face", hands=((130, 310), (240, 265))), thing("paintbrush", 280, 235, 115, 180)
-    yield word("咕～", 65, 350, 34, RED, turn=-15)
+    yield man(135, 385, 270, "drooling-face", hands=((130, 310), (240, 265))), brush(345, 215, 150, 152)
+    yield word("咕咕", 245, 350, 40, RED, turn=-10)
 
 
 @rebus("七嘴八舌")
@@ -128,7 +127,7 @@ def reined_in_at_the_edge():
 @rebus("黑白分明")
 def bright_split_in_black_and_white():
     yield block(0, 0, 286, HEIGHT, INK), block(286, 0, WIDTH, HEIGHT, WHITE)
-    yield word("日", 175, 200, 230, WHITE), word("月", 395, 209, 260)
+    yield word("日", 180, 200, 230, WHITE), word("月", 410, 209, 260)
 
 
 @rebus("骑虎难下")
@@ -146,14 +145,14 @@ def three_words_and_two():
 
 @rebus("锦上添花")
 def a_flower_upon_brocade():
-    yield block(120, 195, 452, 390, RED, 10), [thing("large-orange-diamond", x, y, 36)
-                                               for x in (155, 417) for y in row(4, 228, 358)]
-    yield word("锦", 286, 295, 160, GOLD), thing("hibiscus", 286, 125, 160), thing("plus", 165, 110, 65)
+    yield block(110, 190, 462, 385, RED, 10), block(110, 190, 462, 385, waves(GOLD, 36, 0.5), 10)
+    yield stroke("M122 202H450V373H122Z", GOLD, 4), word("锦", 286, 290, 150, CREAM)
+    yield thing("hibiscus", 296, 120, 170), word("＋", 165, 115, 90, RED)
 
 
 @rebus("顶天立地")
 def head_to_sky_feet_on_earth():
-    yield block(0, 0, WIDTH, 105, SKY), thing("cloud", 110, 70, 100), thing("cloud", 465, 65, 100)
+    yield block(0, 0, WIDTH, 105, SKY), cloud(110, 70, 120), cloud(465, 65, 120)
     yield word("天", 286, 60, 85, BLUE), meadow(320, EARTH), word("地", 286, 365, 70, CREAM)
     yield man(286, 328, 232, "face-with-steam-from-nose", robe=RED, hands=((205, 112), (367, 112)))
     yield thing("evergreen-tree", 110, 305, 50), thing("house", 460, 300, 48)

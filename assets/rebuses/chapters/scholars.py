@@ -41,7 +41,7 @@ def bitter_goes_sweet_comes():
 
 @rebus("入木三分")
 def three_marks_into_the_wood():
-    yield thing("wood", 260, 265, 280), thing("paintbrush", 345, 85, 150)
+    yield thing("wood", 260, 265, 280), brush(262, 172, 200, -42)
     yield [word("分", 255, y, 60, CREAM) for y in (225, 285, 345)], arrow(470, 160, 470, 340)
 
 
@@ -54,9 +54,9 @@ def showing_off_at_the_masters_gate():
 
 @rebus("偷天换日")
 def swapping_the_sun():
-    yield sky(), word("天", 100, 100, 125, BLUE), thing("light-bulb", 440, 95, 115), thing("sun", 135, 315, 130)
+    yield sky(), word("天", 90, 85, 110, BLUE), thing("light-bulb", 440, 95, 115), thing("sun", 135, 315, 130)
     yield man(286, 395, 240, "ninja", robe=SLATE, hands=((185, 305), (385, 185)))
-    yield arrow(365, 75, 175, 225, bend=60), arrow(385, 350, 475, 180, bend=50)
+    yield arrow(370, 70, 150, 235, bend=-70), arrow(385, 350, 475, 180, bend=50)
 
 
 @rebus("非同小可")
@@ -128,9 +128,11 @@ def a_clock_with_only_ones():
 
 @rebus("鹬蚌相争")
 def beak_caught_in_the_shell():
-    yield water(250), meadow(320, SAND), man(500, 300, 130, "smirking-face", robe=BROWN)
-    yield thing("goose", 150, 240, 250, turn=20, flip=True), stroke("M255 190L340 290", ORANGE, 11)
-    yield thing("oyster", 360, 315, 135), thing("anger-symbol", 345, 175, 60)
+    yield water(230), meadow(300, SAND), man(490, 300, 160, "smirking-face", robe=BROWN), thing("oyster", 340, 310, 150)
+    yield stroke("M125 260L110 375h25M150 260L165 375h25", ORANGE, 6), stroke("M255 180L345 300", ORANGE, 9)
+    yield solid("M40 190Q120 140 200 165Q215 135 248 145Q275 165 250 195Q225 200 210 230Q130 305 40 190Z", EARTH)
+    yield solid("M75 195Q130 170 180 195Q140 255 75 195Z", BROWN), circle(243, 165, 5, INK)
+    yield thing("anger-symbol", 340, 170, 60)
 
 
 @rebus("日上三竿")
@@ -141,7 +143,7 @@ def sun_over_three_poles():
 
 @rebus("眼高手低")
 def eye_aloft_hand_below():
-    yield thing("cloud", 205, 105, 110), thing("cloud", 370, 105, 110), eye(286, 75, 170)
+    yield cloud(205, 105, 130), cloud(370, 105, 130), eye(286, 75, 170)
     yield meadow(375), thing("raised-hand", 286, 345, 95)
     yield arrow(480, 200, 480, 55), arrow(92, 220, 92, 365, colour=BLUE)
 
@@ -188,19 +190,19 @@ def green_out_of_blue():
 
 @rebus("闭月羞花")
 def moon_hides_flower_blushes():
-    yield night(), thing("full-moon", 125, 110, 135), thing("cloud", 150, 145, 170)
-    yield man(286, 395, 250, "princess", robe=PINK), stroke("M465 400V290", GREEN, 9)
-    yield thing("cherry-blossom", 465, 255, 160, turn=20), thing("face-with-hand-over-mouth", 465, 258, 70, turn=20)
+    yield night(), thing("full-moon", 125, 110, 145), cloud(140, 150, 240), stroke("M465 410V290", GREEN, 9)
+    yield man(286, 395, 260, "smiling-face", robe=PINK, hands=((245, 325), (335, 305)))
+    yield thing("hibiscus", 325, 150, 55), thing("folding-hand-fan", 345, 285, 75)
+    yield thing("cherry-blossom", 465, 255, 160, turn=20), thing("face-with-peeking-eye", 465, 258, 75, turn=20)
 
 
 @rebus("花好月圆")
 def fine_flowers_full_moon():
-    yield night(), fade(circle(405, 150, 125, CREAM), 0.2), thing("full-moon", 405, 150, 225)
+    yield night(), glow(405, 150, 190), thing("full-moon", 405, 150, 225)
     yield thing("hibiscus", 125, 280, 190), thing("cherry-blossom", 235, 345, 95), thing("thumbs-up", 135, 125, 105)
 
 
 @rebus("缺衣少食")
 def counting_without_the_ends():
-    yield cells(" 2345", 105, 92), cells("6789 ", 215, 92)
-    yield fade([thing("t-shirt", 205, 335, 95), thing("cooked-rice", 367, 335, 85)], 0.35)
-    yield arrow(150, 330, 62, 160, bend=-85, colour=GREY), arrow(420, 340, 480, 275, bend=20, colour=GREY)
+    yield cells(" 2345", 135, 100), cells("6789 ", 283, 100)
+    yield fade([thing("t-shirt", 86, 135, 80), thing("cooked-rice", 486, 283, 76)], 0.3)

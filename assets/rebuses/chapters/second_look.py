@@ -82,9 +82,9 @@ def something_out_of_nothing():
 
 @rebus("如鱼得水")
 def fish_finds_water():
-    yield meadow(300, SAND), crop(water(270), 250, 0, WIDTH, HEIGHT), fade(thing("fish", 95, 300, 100, flip=True), 0.4)
-    yield arrow(110, 235, 330, 170, bend=-85), thing("tropical-fish", 410, 265, 180, turn=25, flip=True)
-    yield thing("two-hearts", 490, 120, 85), thing("sweat-droplets", 305, 265, 60, turn=180)
+    yield sky(), water(255), cliff(400, 255), thing("tropical-fish", 490, 210, 95, tint=GREY)
+    yield arrow(465, 160, 290, 135, bend=-75), thing("tropical-fish", 190, 225, 200, turn=-25)
+    yield thing("two-hearts", 85, 105, 90), thing("sweat-droplets", 310, 245, 60, turn=180, flip=True)
 
 
 @rebus("前仰后合")
@@ -104,9 +104,9 @@ def birds_chat_flowers_breathe():
 
 @rebus("一落千丈")
 def one_falls_a_long_way():
-    yield sky(), cliff(370, 85), rush(250, 235, 140, -90), word("一", 250, 295, 190, RED, turn=25)
-    yield arrow(110, 215, 110, 50, colour=SLATE), arrow(110, 215, 110, 385, colour=SLATE)
-    yield block(35, 185, 190, 245, WHITE, 12), word("1000丈", 112, 215, 40)
+    yield sky(), cliff(400, 110), hollow("1", 455, 65, 90), rush(295, 205, 140, -90), word("1", 295, 300, 170, RED, 35)
+    yield arrow(120, 215, 120, 50, colour=SLATE), arrow(120, 215, 120, 385, colour=SLATE)
+    yield block(40, 185, 200, 245, WHITE, 12), word("1000丈", 120, 215, 40)
 
 
 @rebus("惊弓之鸟")
@@ -119,7 +119,7 @@ def twang_of_an_empty_bow():
 @rebus("外强中干")
 def strong_outside_dry_within():
     yield [word("强", x, y, 92, weight=2) for x, y in ring(8, 286, 209, 200, 142)]
-    yield circle(286, 209, 72, SAND), word("干", 286, 209, 100, EARTH)
+    yield circle(286, 209, 72, SAND), word("干", 286, 209, 100, RED)
 
 
 @rebus("走马观花")
@@ -143,9 +143,9 @@ def seven_zeros_and_a_falling_eight():
 
 @rebus("火烧眉毛")
 def brows_alight():
-    yield thing("flushed-face", 286, 245, 320)
-    for x in (220, 352):
-        yield [thing("fire", x + offset, 110, 95 - abs(offset)) for offset in (-32, 32, 0)], brow(x, 155, 105)
+    for x, lean in ((160, 6), (412, -6)):
+        yield [thing("fire", x + offset, 135 + abs(offset) / 2, 150 - abs(offset)) for offset in (-62, 62, 0)]
+        yield brow(x, 208, 210, lean), eye(x, 310, 190)
 
 
 @rebus("异口同声")
@@ -156,7 +156,8 @@ def different_mouths_one_note():
 
 @rebus("凿壁偷光")
 def reading_by_borrowed_light():
-    yield night(), block(430, 0, WIDTH, HEIGHT, CREAM), thing("candle", 505, 165, 115), wall(385, 0, 445, HEIGHT)
+    yield night(), block(430, 0, WIDTH, HEIGHT, CREAM), glow(505, 130, 70, GOLD)
+    yield thing("candle", 505, 165, 115, tint=RED), wall(385, 0, 445, HEIGHT)
     yield man(130, 390, 240, "nerd-face", hands=((185, 310), (230, 305))), thing("open-book", 225, 285, 105)
     yield fade(path("M445 125L150 240L260 350L445 165Z", GOLD), 0.55), ellipse(412, 152, 30, 24, CREAM)
     yield thing("hammer", 335, 355, 75)
@@ -164,13 +165,15 @@ def reading_by_borrowed_light():
 
 @rebus("一波三折")
 def a_wave_folded_thrice():
-    yield stroke("M50 350L170 215L295 355L410 215L525 345", BLUE, 20)
-    yield [circle(x, y, 18, RED) for x, y in ((170, 215), (295, 355), (410, 215))], thing("water-wave", 290, 140, 165)
+    yield stroke("M50 350L170 215L295 355L410 215L525 345", BLUE, 34), word("波", 290, 135, 170, BLUE)
+    yield stroke("M50 350L170 215L295 355L410 215L525 345", SKY, 5, dashed=True)
+    for count, (x, y) in enumerate(((170, 215), (295, 355), (410, 215)), start=1):
+        yield circle(x, y, 26, RED), word(str(count), x, y, 40, WHITE)
 
 
 @rebus("龙飞凤舞")
 def dragon_and_phoenix_aloft():
-    yield sky(), thing("cloud", 110, 300, 150), thing("wing", 90, 130, 110, flip=True)
+    yield sky(), cloud(110, 300, 170), wing(90, 130, 110, flip=True)
     yield thing("dragon", 170, 165, 210, turn=-12, flip=True), thing("phoenix-bird", 420, 235, 220, turn=15)
     yield thing("musical-notes", 490, 80, 65), thing("ballet-shoes", 400, 355, 75)
 
@@ -195,7 +198,7 @@ def shoots_after_the_shower():
 
 @rebus("三头六臂")
 def the_many_armed_hero():
-    for y, lean in ((180, 25), (265, 0), (345, -25)):
-        yield thing("flexed-biceps", 175, y, 115, turn=lean), thing("flexed-biceps", 397, y, 115, -lean, flip=True)
-    yield path("M235 160H337L355 395H217Z", RED), block(225, 280, 347, 300, GOLD)
-    yield thing("child", 195, 85, 100, turn=-20), thing("child", 377, 85, 100, turn=20), thing("child", 286, 110, 125)
+    yield burst(286, 209, 195)
+    for reach, y in ((150, 190), (160, 270), (120, 335)):
+        yield man(286, 395, 300, "angry-face", robe=RED, hands=((286 - reach, y), (286 + reach, y)))
+    yield thing("angry-face", 200, 120, 100, turn=-25), thing("angry-face", 372, 120, 100, turn=25)

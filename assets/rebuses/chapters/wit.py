@@ -18,16 +18,15 @@ def twos_and_threes_in_a_chain():
 
 @rebus("抛砖引玉")
 def brick_out_jade_in():
-    yield meadow(), man(110, 380, 230, "winking-face", hands=((175, 195), (195, 305)))
-    yield arrow(190, 165, 355, 80, bend=-40, colour=GREY), turned(block(375, 60, 495, 118, BRICK, 5), 20, 435, 90)
-    yield stroke("M195 305Q300 345 420 285", RED, 5), jade(460, 285, 62), arrow(370, 250, 270, 260)
+    yield meadow(), man(190, 380, 230, "winking-face", hands=((105, 200), (275, 300)))
+    yield turned(wall(40, 55, 152, 111), -20, 96, 83), rush(108, 130, 45, 85)
+    yield stroke("M275 300Q350 320 410 250", RED, 5), glow(455, 215, 110), jade(455, 215, 72), arrow(420, 350, 320, 360)
 
 
 @rebus("白纸黑字")
 def ink_on_a_clean_sheet():
-    yield block(0, 0, WIDTH, HEIGHT, EARTH), turned([block(140, 45, 420, 375, WHITE), word("字", 280, 209, 230)], -6,
-                                                    280, 209)
-    yield thing("paintbrush", 485, 290, 140)
+    page = [block(130, 45, 410, 375, WHITE), word("字", 270, 209, 230)]
+    yield block(0, 0, WIDTH, HEIGHT, EARTH), turned(page, -6, 270, 209), brush(450, 350, 280, -78)
 
 
 @rebus("水中捞月")
@@ -41,26 +40,26 @@ def monkey_after_the_moon():
 def in_deep_out_shallow():
     yield sky(), water(120), path("M230 418Q330 400 370 230T572 165V418Z", SAND)
     yield arrow(130, 60, 130, 260, colour=NIGHT), word("入", 130, 330, 125, NIGHT)
-    yield word("出", 465, 105, 115, WHITE), arrow(385, 165, 385, 55, colour=WHITE)
+    yield word("出", 470, 105, 115, RED), arrow(385, 165, 385, 55)
 
 
 @rebus("叶公好龙")
 def the_dragon_lover_gets_a_visit():
     yield block(335, 55, 540, 290, BROWN, 8), block(347, 67, 528, 278, SKY), thing("dragon-face", 425, 180, 200)
     yield man(150, 390, 260, "old-man", robe=PURPLE, hands=((75, 210), (225, 210)))
-    yield thing("leaf-fluttering-in-wind", 150, 320, 85), thing("red-heart", 265, 105, 80, turn=15)
+    yield circle(150, 310, 40, CREAM), word("叶", 150, 310, 56, PINE), thing("red-heart", 265, 105, 80, turn=15)
 
 
 @rebus("千钧一发")
 def great_weight_on_a_hair():
-    yield thing("person-bald", 286, 60, 95, turn=180), stroke("M286 100V215", INK, 2)
+    yield stroke("M150 45H422", BROWN, 16), stroke("M286 215V55c-25-30 25-35 5-5q-15 25-35 20", INK, 2)
     yield stroke("M260 235a26 26 0 0 1 52 0", SLATE, 12), path("M190 235H382L420 385H152Z", SLATE)
-    yield word("1000钧", 286, 315, 62, WHITE), thing("sweat-droplets", 365, 65, 50), arrow(430, 150, 305, 155)
+    yield word("1000钧", 286, 315, 62, WHITE), thing("person-bald", 470, 135, 115), arrow(405, 135, 305, 140)
 
 
 @rebus("泪如雨下")
 def eyes_for_rainclouds():
-    yield eye(180, 95, 170), eye(392, 95, 170), brow(180, 35, 130, -10), brow(392, 35, 130, 10)
+    yield eye(180, 115, 170), eye(392, 115, 170), brow(180, 52, 130, -14), brow(392, 52, 130, 14)
     yield [thing("droplet", x, y, 34) for x, y in scatter(26, 90, 165, 490, 370)], thing("umbrella", 286, 320, 150)
 
 
@@ -100,7 +99,7 @@ def along_the_vine():
 
 @rebus("一手遮天")
 def a_hand_over_the_sky():
-    yield sky(), meadow(370), thing("sun", 440, 85, 110), thing("cloud", 90, 120, 120), word("天", 345, 150, 230, BLUE)
+    yield sky(), meadow(370), thing("sun", 440, 85, 110), cloud(90, 120, 140), word("天", 345, 150, 230, BLUE)
     yield thing("raised-back-of-hand", 250, 255, 330, turn=12)
 
 
@@ -134,8 +133,8 @@ def thoughts_to_either_side():
 
 @rebus("妙笔生花")
 def brush_in_bloom():
-    yield thing("paintbrush", 215, 265, 270, turn=180), thing("herb", 395, 185, 100, turn=40)
-    yield thing("cherry-blossom", 345, 125, 135), thing("hibiscus", 450, 105, 95), thing("blossom", 250, 80, 75)
+    yield brush(335, 160, 340, 140, ink=PINK), thing("herb", 395, 185, 100, turn=40)
+    yield thing("cherry-blossom", 365, 120, 140), thing("hibiscus", 470, 115, 105), thing("rosette", 265, 85, 80)
     yield thing("sparkles", 115, 200, 70)
 
 
@@ -154,7 +153,7 @@ def two_faces_three_knives():
 
 @rebus("飞蛾扑火")
 def moth_and_flame():
-    yield night(), fade(circle(410, 235, 150, GOLD), 0.25), thing("fire", 410, 245, 230)
+    yield night(), glow(410, 245, 220, GOLD, 0.7), thing("fire", 410, 245, 230)
     yield stroke("M35 340C170 360 40 220 150 190", CREAM, 4, dashed=True)
     yield thing("butterfly", 220, 175, 135, turn=105, tint=SAND)
 
@@ -168,8 +167,8 @@ def ten_of_each():
 @rebus("怒发冲冠")
 def rage_lifts_the_hat():
     yield [stroke(f"M{286 + offset} 240L{286 + offset * 1.3} 140", INK, 9) for offset in range(-60, 61, 20)]
-    yield thing("pouting-face", 286, 300, 210), thing("crown", 290, 75, 135, turn=10)
-    yield thing("anger-symbol", 430, 225, 75), arrow(150, 220, 150, 80)
+    yield thing("pouting-face", 286, 300, 210), officials_cap(290, 95, 250, turn=8)
+    yield thing("anger-symbol", 430, 225, 75), arrow(115, 260, 115, 120)
 
 
 @rebus("网开一面")
@@ -180,9 +179,7 @@ def one_side_left_open():
 
 @rebus("羊入虎口")
 def lamb_walks_into_the_jaws():
-    yield thing("tiger-face", 190, 195, 340), ellipse(190, 305, 78, 68, WINE)
-    yield path("M135 258l16 42l16-56zM245 258l-16 42l-16-56z", WHITE)
-    yield thing("ewe", 465, 310, 135), arrow(385, 320, 225, 325)
+    yield meadow(365), roaring_tiger(190, 195, 350), thing("ewe", 470, 310, 135), arrow(390, 320, 225, 320, colour=GOLD)
 
 
 @rebus("声东击西")
@@ -202,4 +199,4 @@ def grinding_the_iron_bar():
 def dog_over_the_wall():
     yield meadow(365), wall(195, 225, 355, 385), stroke("M510 360Q480 200 390 150", GREY, 5, dashed=True)
     yield thing("dog", 275, 125, 180, turn=12), thing("sweat-droplets", 165, 65, 60, flip=True)
-    yield word("！！", 445, 85, 70, RED)
+    yield word("！", 430, 85, 95, RED)

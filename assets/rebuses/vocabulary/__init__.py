@@ -4,7 +4,7 @@ Things and words are placed by their centre, whatever stands on the ground by it
 clockwise from pointing right.
 """
 
-from kit import circle, ellipse, ingot, path
+from kit import circle, cloud, ellipse, glow, ingot, lantern, path, waves
 
 from ..catalogue import rebus
 from .card import *

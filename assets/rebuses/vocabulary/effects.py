@@ -11,14 +11,14 @@ def fade(drawing, strength):
 
 def _recoloured(drawing, colour, shading):
     """The drawing in one colour, with the share `shading` of its own light and dark."""
-    rows = (f"{.4 * shading * level:.3f} {.75 * shading * level:.3f} {.15 * shading * level:.3f} 0 "
+    rows = (f"{.8 * shading * level:.3f} {1.2 * shading * level:.3f} {.2 * shading * level:.3f} 0 "
             f"{(1 - shading) * level:.3f}" for level in (byte / 255 for byte in bytes.fromhex(colour[1:])))
     matrix = kit.element("feColorMatrix", values=" ".join(rows) + " 0 0 0 1 0")
     return kit.group(drawing, filter=kit.define("filter", matrix))
 
 
 def tinted(drawing, colour):
-    return _recoloured(drawing, colour, .7)
+    return _recoloured(drawing, colour, .5)
 
 
 def silhouette(drawing, colour):

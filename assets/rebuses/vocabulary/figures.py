@@ -2,7 +2,7 @@
 
 import kit
 
-from .card import BLUE, BROWN, CREAM, EARTH, GOLD, INK, RED, SKIN, SLATE, WHITE
+from .card import BLUE, BROWN, CREAM, EARTH, GOLD, INK, ORANGE, PINK, RED, SKIN, SLATE, WHITE, WINE
 from .marks import stroke, thing
 from .scenery import edge, solid
 
@@ -11,12 +11,14 @@ _STATURE = 200
 _SHOULDERS = ((-19, -104), (19, -104))
 _HANDS_AT_REST = ((-40, -55), (40, -55))
 # Icons that are a whole head, rather than a bare round face that wants hair.
-_WHOLE_HEADS = {"fox", "ninja", "old-man", "old-woman", "princess"}
+_WHOLE_HEADS = {"fox", "ninja", "old-man", "old-woman"}
 
 
 def _arm(shoulder, hand, robe):
     (x0, y0), (x1, y1) = shoulder, hand
-    sleeve = f"M{x0} {y0}Q{(x0 + x1) / 2:.1f} {(y0 + y1) / 2 + 8:.1f} {x0 + (x1 - x0) * .85:.1f} {y0 + (y1 - y0) * .85:.1f}"
+    elbow = f"{(x0 + x1) / 2:.1f} {(y0 + y1) / 2 + 8:.1f}"
+    cuff = f"{x0 + (x1 - x0) * .85:.1f} {y0 + (y1 - y0) * .85:.1f}"
+    sleeve = f"M{x0} {y0}Q{elbow} {cuff}"
     return [stroke(sleeve, edge(robe), 22), stroke(sleeve, kit.mix(robe, WHITE, .15), 19),
             kit.circle(x1, y1, 8.5, SKIN, EARTH, 1)]
 
@@ -40,8 +42,8 @@ def man(x, foot, height, face="slightly-smiling-face", robe=BLUE, hands=None):
 
 def eye(x, y, width):
     lids = "M-50 0Q0-52 50 0Q0 46-50 0Z"
-    return kit.at(x, y, kit.path(lids, WHITE), kit.circle(0, -1, 21, kit.radial(EARTH, BROWN)), kit.circle(0, -1, 11, INK),
-                  kit.circle(7, -8, 4.5, WHITE), stroke(lids, INK, 2), stroke("M-50 0Q0-52 50 0", INK, 4),
+    iris = [kit.circle(0, -1, 21, kit.radial(EARTH, BROWN)), kit.circle(0, -1, 11, INK), kit.circle(7, -8, 4.5, WHITE)]
+    return kit.at(x, y, kit.path(lids, WHITE), iris, stroke(lids, INK, 2), stroke("M-50 0Q0-52 50 0", INK, 4),
                   scale=width / 100)
 
 
@@ -57,3 +59,18 @@ def crane(x, foot, height):
                   stroke("M-6-55Q0-44 14-47", SLATE, .6), kit.path("M-17-96L-33-91L-17-91Z", GOLD),
                   kit.circle(-14, -94, 4.4, WHITE, SLATE, .6), kit.ellipse(-14, -98, 3, 1.7, RED),
                   kit.circle(-15.5, -94.3, .8, INK), scale=height / 100)
+
+
+def wing(x, y, size, turn=0, flip=False):
+    """A white wing, its root at the lower left unless flipped."""
+    feathers = [kit.at(-38, 30, kit.path("M0 0Q40-26 100-6Q60 20 0 0Z", WHITE, EARTH, 2), rotate=angle, scale=length)
+                for angle, length in ((14, .55), (-4, .72), (-22, .9), (-40, 1.08), (-8, .4), (-34, .52))]
+    return kit.at(x, y, feathers, scale=size / 100, rotate=turn, flip=flip)
+
+
+def roaring_tiger(x, y, size):
+    mouth = "M-22 21Q-10 17 0 20Q10 17 22 21Q23 48 0 48T-22 21Z"
+    inside = [kit.ellipse(0, 46, 13, 10, PINK), kit.mirrored(0, kit.path("M10 18L14 32L19 18Z", WHITE))]
+    jaw = kit.path("M-28 24Q-29 54 0 54T28 24Z", ORANGE)
+    return [kit.at(x, y, jaw, scale=size / 100), kit.icon("tiger-face", x, y, size),
+            kit.at(x, y, kit.path(mouth, WINE, WHITE, 2), kit.clip(kit.path(mouth), inside), scale=size / 100)]

@@ -32,7 +32,8 @@ def _pole(x0, y0, x1, y1, width, butt, tip):
 
 def shaft(x0, y0, x1, y1):
     """An archer's arrow, its point at (x1, y1)."""
-    return _pole(x0, y0, x1, y1, 6, solid("M-8-13H22L36 0L22 13H-8L4 0Z", RED), solid("M0 0L-32-12L-25 0L-32 12Z", SLATE))
+    fletching = solid("M-8-13H22L36 0L22 13H-8L4 0Z", RED)
+    return _pole(x0, y0, x1, y1, 6, fletching, solid("M0 0L-32-12L-25 0L-32 12Z", SLATE))
 
 
 def spear(x0, y0, x1, y1):
@@ -52,7 +53,8 @@ def boat(x, deck, width):
 
 
 def junk(x, deck, width):
-    sail = [solid("M-24-8Q-30-45-12-72L22-80Q36-45 32-8Z", RED, 1), stroke("M-26-26H32M-24-44L30-46M-18-60L27-64", INK, 1)]
+    sail = [solid("M-24-8Q-30-45-12-72L22-80Q36-45 32-8Z", RED, 1),
+            stroke("M-26-26H32M-24-44L30-46M-18-60L27-64", INK, 1)]
     return [kit.at(x, deck, stroke("M0 2V-84", BROWN, 3), sail, scale=width / 100), boat(x, deck, width)]
 
 
@@ -106,5 +108,18 @@ def lotus_root(x, y, length, facing):
     """Half a lotus root, its cut end at (x, y) and looking right (1) or left (-1)."""
     holes = [kit.ellipse(*point, 3.5, 6, EARTH) for point in [*ring(6, 0, 0, 11, 21), (0, 0)]]
     return kit.at(x, y, solid("M-70-8Q-80-22-96-12Q-106 0-96 12Q-80 22-70 8Z", SAND, 1.2),
-                  solid("M0-34Q-70-42-74 0Q-70 42 0 34Z", SAND, 1.2), kit.ellipse(0, 0, 20, 34, WHITE, EARTH, 1.2), holes,
-                  scale=length / 100, flip=facing < 0)
+                  solid("M0-34Q-70-42-74 0Q-70 42 0 34Z", SAND, 1.2), kit.ellipse(0, 0, 20, 34, WHITE, EARTH, 1.2),
+                  holes, scale=length / 100, flip=facing < 0)
+
+
+def brush(x, y, length, direction=-45, ink=INK):
+    """A writing brush with its point on (x, y) and its handle towards `direction`."""
+    hairs = kit.path("M0 0Q12-1 18-5.5T30-4V4Q24 9 17 5T0 0Z", kit.linear(ink, ink, CREAM, across=True), INK, .6)
+    return kit.at(x, y, solid("M33-3H97V3H33Z", EARTH, .7), stroke("M58-2.5v5M80-2.5v5", BROWN, 1), hairs,
+                  solid("M29-4.5H37V4.5H29ZM95-3.5H100V3.5H95Z", RED, .7), scale=length / 100, rotate=direction)
+
+
+def officials_cap(x, y, width, turn=0):
+    flaps = kit.mirrored(0, stroke("M18 8H30", INK, 3), kit.ellipse(38, 7, 14, 6, lit(INK)))
+    return kit.at(x, y, flaps, solid("M-15-4Q-17-28 0-28T15-4Z", INK, .5), solid("M-23 16Q-24-8 0-8T23 16Z", INK, .5),
+                  stroke("M-22 13H22", GOLD, 2.5), kit.circle(0, 3, 4, GREEN), scale=width / 100, rotate=turn)
