@@ -32,6 +32,10 @@ std::string_view Database::Row::name(int column) const {
     return sqlite3_column_name(statement_, column);
 }
 
+bool Database::Row::isNull(int column) const {
+    return sqlite3_column_type(statement_, column) == SQLITE_NULL;
+}
+
 std::string Database::Row::text(int column) const {
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
     return bytes ? std::string(bytes, sqlite3_column_bytes(statement_, column)) : std::string();

@@ -26,6 +26,7 @@ public:
 
         int columnCount() const;
         std::string_view name(int column) const;
+        bool isNull(int column) const;
         std::string text(int column) const;
         std::int64_t integer(int column) const;
         Value value(int column) const;
