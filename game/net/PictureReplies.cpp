@@ -1,0 +1,34 @@
+#include "engine/graphics/ImageFile.h"
+#include "engine/storage/Files.h"
+#include "game/app/CustomStringUtil.h"
+#include "game/app/GameConstants.h"
+#include "game/app/Saturating.h"
+#include "game/net/Replies.h"
+
+// A download that isn't stored is announced to nobody: a row that heard of it would find no file, and ask again
+// without end.
+namespace cizora {
+namespace {
+
+/// The file stays for good, so an error page must never become one.
+bool storePicture(const std::string& name, const std::string& bytes) {
+    return engine::decodeImage(bytes) && engine::writeFile(engine::files().writable(name), bytes);
+}
+
+}  // namespace
+
+void headImageParse(const Reply& reply) {
+    if (!storePicture(GameConstants::USER_HEAD_IMAGE_FILE, reply.body)) return;
+    if (auto* listener = reply.client.weiXinBinding().getDelegate()) listener->managerDidRecvUserImageResponse();
+}
+
+void netImageParse(const Reply& reply) {
+    const auto pieces = CustomStringUtil::splitStr(reply.tag, "#");
+    if (pieces.size() != 3) return;
+    const int imageId = leadingInt(pieces[1]);
+    const bool isDecimal = std::to_string(imageId) == pieces[1];
+    if (!isDecimal || !storePicture(HttpRequestUtil::netImageFile(imageId), reply.body)) return;
+    if (auto* listener = reply.client.getDelegate()) listener->dataRequestCompletedForImageLoad(leadingInt(pieces[2]));
+}
+
+}  // namespace cizora
