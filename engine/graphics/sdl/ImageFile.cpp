@@ -1,0 +1,107 @@
+#include "engine/graphics/ImageFile.h"
+
+#include <mutex>
+
+#include <SDL_image.h>
+#include <pixman.h>
+
+#include "engine/core/Handle.h"
+#include "engine/storage/Files.h"
+
+namespace engine {
+namespace {
+
+using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
+using Stream = Handle<SDL_RWops, SDL_FreeRW>;
+
+// A few bytes of header can otherwise ask for gigabytes.
+constexpr std::uint32_t kLongestSide = 4096;
+constexpr int kJpegQuality = 92;
+
+std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
+    std::uint32_t value = 0;
+    for (const char byte : bytes.substr(std::min(at, bytes.size()), count)) {
+        value = value << 8 | static_cast<unsigned char>(byte);
+    }
+    return value;
+}
+
+std::optional<PixelSize> sane(std::uint32_t width, std::uint32_t height) {
+    if (width == 0 || height == 0 || width > kLongestSide || height > kLongestSide) return std::nullopt;
+    return PixelSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
+std::optional<PixelSize> measureJpeg(std::string_view bytes) {
+    for (std::size_t at = 2; at + 9 <= bytes.size() && bytes[at] == '\xFF'; at += 2 + bigEndian(bytes, at + 2, 2)) {
+        const std::uint32_t marker = bigEndian(bytes, at + 1, 1);
+        const bool startsFrame = marker >= 0xC0 && marker <= 0xC2;
+        if (startsFrame) return sane(bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2));
+        // Markers without a length would put this walk out of step with the decoder's.
+        if (marker < 0xC0 || marker == 0xFF || (marker >= 0xD0 && marker <= 0xDA)) break;
+    }
+    return std::nullopt;
+}
+
+void startCodecs() {
+    static std::once_flag once;
+    std::call_once(once, IMG_Init, IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
+/// Copies straight-alpha RGBA bytes, multiplying alpha in on the way.
+Bitmap premultiplied(const SDL_Surface& surface) {
+    using Image = Handle<pixman_image_t, pixman_image_unref>;
+    const auto view = [&](pixman_format_code_t format, void* pixels, int pitch) {
+        return Image(pixman_image_create_bits(format, surface.w, surface.h, static_cast<uint32_t*>(pixels), pitch));
+    };
+    Bitmap bitmap({surface.w, surface.h});
+    pixman_image_composite32(PIXMAN_OP_OVER, view(PIXMAN_x8b8g8r8, surface.pixels, surface.pitch).get(),
+                             view(PIXMAN_a8b8g8r8, surface.pixels, surface.pitch).get(),
+                             view(PIXMAN_a8r8g8b8, bitmap.data(), surface.w * 4).get(), 0, 0, 0, 0, 0, 0, surface.w,
+                             surface.h);
+    return bitmap;
+}
+
+template <class Encode>
+bool save(const Bitmap& bitmap, const std::filesystem::path& file, Encode encode) {
+    startCodecs();
+    const auto [width, height] = bitmap.size();
+    const Surface view(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(bitmap.data()), width, height, 32,
+                                                          width * 4, SDL_PIXELFORMAT_XRGB8888));
+    const Surface opaque(view ? SDL_ConvertSurfaceFormat(view.get(), SDL_PIXELFORMAT_RGB24, 0) : nullptr);
+    // Encoded in memory, because the encoders do not notice a failed write.
+    constexpr std::size_t kRoomForHeaders = 4096;
+    std::string bytes(bitmap.byteCount() + kRoomForHeaders, '\0');
+    const Stream stream(SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())));
+    if (!opaque || !stream || encode(opaque.get(), stream.get()) != 0) return false;
+    bytes.resize(SDL_RWtell(stream.get()));
+    return writeFile(file, bytes);
+}
+
+}  // namespace
+
+std::optional<PixelSize> measureImage(std::string_view bytes) {
+    if (bytes.starts_with("\x89PNG\r\n\x1A\n")) return sane(bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4));
+    return bytes.starts_with("\xFF\xD8") ? measureJpeg(bytes) : std::nullopt;
+}
+
+std::optional<Bitmap> decodeImage(std::string_view bytes) {
+    if (!measureImage(bytes)) return std::nullopt;
+    startCodecs();
+    const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    Surface surface(bytes.front() == '\xFF' ? IMG_LoadJPG_RW(stream.get()) : IMG_LoadPNG_RW(stream.get()));
+    if (surface && surface->format->format != SDL_PIXELFORMAT_ABGR8888) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ABGR8888, 0));
+    }
+    if (!surface) return std::nullopt;
+    return premultiplied(*surface);
+}
+
+bool saveJpeg(const Bitmap& bitmap, const std::filesystem::path& file) {
+    return save(bitmap, file, [](auto* surface, auto* out) { return IMG_SaveJPG_RW(surface, out, 0, kJpegQuality); });
+}
+
+bool savePng(const Bitmap& bitmap, const std::filesystem::path& file) {
+    return save(bitmap, file, [](auto* surface, auto* out) { return IMG_SavePNG_RW(surface, out, 0); });
+}
+
+}  // namespace engine
