@@ -62,6 +62,12 @@ def hen_gone_egg_broken():
     yield turned(within(egg, "M270 180H185L170 235L198 262L172 292L185 350H270Z"), 35, 220, 345)
 
 
+@rebus("十全十美")
+def ten_of_each():
+    yield [word("全", x, y, 76, BLUE) for x in row(5, 100, 472) for y in (75, 160)]
+    yield [word("美", x, y, 76, RED) for x in row(5, 100, 472) for y in (260, 345)]
+
+
 @rebus("一刀两断")
 def cleaver_through_two():
     yield split(word("两", 286, 260, 260), 286, 32, tilt=9)
@@ -96,6 +102,12 @@ def fox_before_the_tiger():
     yield thing("rabbit", 75, 320, 85, turn=-12), thing("sweat-droplets", 100, 245, 50)
 
 
+@rebus("白纸黑字")
+def ink_on_a_clean_sheet():
+    page = [block(130, 45, 410, 375, WHITE), word("字", 270, 209, 230)]
+    yield block(0, 0, WIDTH, HEIGHT, EARTH), turned(page, -6, 270, 209), brush(450, 350, 280, -78)
+
+
 @rebus("五颜六色")
 def five_faces_six_hues():
     for x, colour in zip(row(5, 100, 472), RAINBOW):
@@ -106,10 +118,17 @@ def five_faces_six_hues():
 
 @rebus("虎头蛇尾")
 def tiger_in_front_snake_behind():
-    yield meadow(350)
-    body = "M200 250C290 380 330 170 400 260S480 320 520 200"
-    yield stroke(body, GREEN, 34), stroke(body, GOLD, 7, dashed=True), path("M503 198L532 135L537 203Z", GREEN)
+    tail = "M200 205C280 300 310 170 385 195S470 300 540 150C510 330 430 305 375 245C330 205 290 370 185 265Z"
+    bands = "".join(f"M{x} 150l-25 180" for x in row(9, 290, 545))
+    yield meadow(350), solid(tail, GREEN), within(stroke(bands, GOLD, 9), tail)
     yield thing("tiger-face", 155, 200, 240)
+
+
+@rebus("三言两语")
+def three_words_and_two():
+    yield thing("speaking-head", 85, 335, 120), thing("speaking-head", 487, 335, 120, flip=True)
+    yield bubble(180, 100, 290, 125, 115, 260), word("言言言", 180, 100, 78)
+    yield bubble(395, 215, 215, 110, 420, 315, CREAM), word("语语", 395, 215, 76, RED)
 
 
 @rebus("画龙点睛")
@@ -144,6 +163,12 @@ def three_hearts_two_minds():
     yield word("意", 205, 300, 145), word("意", 367, 300, 145)
 
 
+@rebus("自相矛盾")
+def own_spear_against_own_shield():
+    yield meadow(), man(286, 385, 280, "confused-face", hands=((175, 250), (400, 280)))
+    yield thing("shield", 425, 265, 165), burst(365, 262, 36), spear(50, 243, 375, 262), word("？", 380, 95, 80, RED)
+
+
 @rebus("鹤立鸡群")
 def crane_among_hens():
     yield meadow(300), crane(286, 350, 320)
@@ -172,9 +197,17 @@ def heavy_head_light_feet():
     yield word("脚", 470, 165, 62, GREY, turn=-17), thing("balloon", 490, 85, 80)
 
 
+@rebus("三头六臂")
+def the_many_armed_hero():
+    yield burst(286, 209, 195)
+    for reach, y in ((150, 190), (160, 270), (120, 335)):
+        yield man(286, 395, 300, "angry-face", robe=RED, hands=((286 - reach, y), (286 + reach, y)))
+    yield thing("angry-face", 200, 120, 100, turn=-25), thing("angry-face", 372, 120, 100, turn=25)
+
+
 @rebus("刻舟求剑")
 def notch_on_the_gunwale():
-    yield sky(), man(290, 235, 190, "thinking-face", hands=((240, 170), (352, 185)))
+    yield sky(), man(290, 235, 190, "smirking-face", hands=((240, 170), (352, 185)))
     yield water(250), boat(300, 215, 380), cross(372, 243, 24, CREAM), thing("kitchen-knife", 365, 205, 60, turn=25)
     yield sword(125, 340, 150, 55), thing("bubbles", 75, 345, 45)
 
@@ -200,22 +233,8 @@ def coals_through_the_snow():
     yield path("M212 280H338L318 325H232Z", BROWN), man(455, 380, 220, "cold-face", robe=GREY)
 
 
-@rebus("四面八方")
-def noodles_and_squares():
-    yield [thing("steaming-bowl", x, y, 105) for x in (230, 342) for y in (152, 260)]
-    for (x, y), colour in zip(ring(8, 286, 209, 225, 158), RAINBOW * 2):
-        yield block(x - 25, y - 25, x + 25, y + 25, colour, 3)
-
-
-@rebus("水滴石穿")
-def drops_through_a_boulder():
-    yield meadow(375), thing("rock", 286, 255, 230)
-    yield block(268, 165, 304, 356, PAPER), ellipse(286, 168, 30, 10, SLATE)
-    yield [thing("droplet", 286, y, size) for y, size in ((55, 56), (120, 48), (225, 36), (300, 36))]
-    yield ellipse(286, 378, 70, 13, BLUE)
-
-
-@rebus("天长地久")
-def long_sky_and_nine_below():
-    yield sky(), word("天", 286, 115, 150, BLUE, wide=3.5), meadow(240, EARTH)
-    yield [word("地", x, 325, 56, CREAM) for x in row(9, 54, 518)]
+@rebus("左思右想")
+def thoughts_to_either_side():
+    yield thing("thinking-face", 286, 305, 170)
+    yield thought(115, 125, 170, 150, 215, 245), word("思", 115, 125, 105, BLUE)
+    yield thought(457, 125, 170, 150, 357, 245), word("想", 457, 125, 105, RED)

@@ -35,6 +35,12 @@ def bamboo_in_the_chest():
     yield bamboo(266, 382, 100), bamboo(302, 386, 115)
 
 
+@rebus("独一无二")
+def one_alone_and_no_two():
+    yield night(), fade(path("M130 0H190L290 360H30Z", CREAM), 0.4), ellipse(160, 360, 130, 28, CREAM)
+    yield word("1", 160, 240, 270, GOLD), hollow("2", 425, 240, 240), cross(425, 240, 130)
+
+
 @rebus("颠三倒四")
 def three_and_four_head_over_heels():
     yield word("叁", 165, 215, 210, RED, turn=180), word("肆", 405, 215, 210, turn=180)
@@ -62,6 +68,12 @@ def oil_on_the_flames():
     yield thing("amphora", 420, 110, 170, turn=-90), circle(425, 110, 36, CREAM), word("油", 425, 110, 52)
 
 
+@rebus("半信半疑")
+def half_trust_half_doubt():
+    yield hollow("信", 155, 209, 230), crop(word("信", 155, 209, 230, BLUE), 0, 0, WIDTH, 209)
+    yield hollow("疑", 417, 209, 230), crop(word("疑", 417, 209, 230, RED), 0, 209, WIDTH, HEIGHT)
+
+
 @rebus("话中有话")
 def speech_inside_speech():
     yield thing("speaking-head", 90, 330, 130), bubble(335, 180, 390, 290, 160, 330)
@@ -82,11 +94,10 @@ def a_bow_in_either_hand():
     yield bow(150, 225, 230, 180), shaft(190, 225, 35, 225), bow(422, 225, 230), shaft(382, 225, 537, 225)
 
 
-@rebus("杯弓蛇影")
-def what_the_cup_reflects():
-    yield bow(130, 130, 190, -25), stroke("M175 175L250 235", GREY, 4, dashed=True)
-    yield cup(295, 295, 240), silhouette(thing("snake", 295, 228, 80), PINE)
-    yield thing("face-screaming-in-fear", 470, 120, 140)
+@rebus("雪上加霜")
+def frost_on_top_of_snow():
+    yield sky(), meadow(310, WHITE), [thing("snowflake", x, y, 40) for x, y in scatter(9, 40, 230, 540, 380)]
+    yield thing("snowman", 286, 295, 190), word("＋", 286, 170, 70, RED), word("霜", 286, 82, 110, BLUE)
 
 
 @rebus("半斤八两")
@@ -102,6 +113,12 @@ def needle_on_the_seabed():
     yield water(150), boat(190, 130, 210), stroke("M225 90L355 265", BROWN, 7), net(378, 298, 42)
     yield thing("fish", 120, 280, 60), thing("coral", 70, 365, 80), thing("tropical-fish", 490, 215, 55)
     yield burst(465, 345, 52), thing("sewing-needle", 465, 345, 80)
+
+
+@rebus("长话短说")
+def long_speech_short_telling():
+    yield bubble(286, 125, 510, 160, 90, 250), word("话", 286, 125, 120, wide=3.6)
+    yield bubble(420, 315, 90, 80, 490, 375, CREAM), word("说", 420, 315, 62, RED, wide=0.7)
 
 
 @rebus("画饼充饥")
@@ -136,11 +153,10 @@ def no_way_off_the_tiger():
     yield thing("tiger", 280, 255, 270), arrow(490, 130, 490, 330), cross(490, 220, 60, INK)
 
 
-@rebus("三言两语")
-def three_words_and_two():
-    yield thing("speaking-head", 85, 335, 120), thing("speaking-head", 487, 335, 120, flip=True)
-    yield bubble(180, 100, 290, 125, 115, 260), word("言言言", 180, 100, 78)
-    yield bubble(395, 215, 215, 110, 420, 315, CREAM), word("语语", 395, 215, 76, RED)
+@rebus("目中无人")
+def nobody_in_the_eye():
+    yield eye(286, 215, 480), circle(286, 215, 92, WHITE), fade(thing("person-standing", 286, 215, 160), 0.35)
+    yield cross(286, 215, 95)
 
 
 @rebus("锦上添花")
@@ -150,12 +166,25 @@ def a_flower_upon_brocade():
     yield thing("hibiscus", 296, 120, 170), word("＋", 165, 115, 90, RED)
 
 
+@rebus("四面八方")
+def noodles_and_squares():
+    yield [thing("steaming-bowl", x, y, 105) for x in (230, 342) for y in (152, 260)]
+    for (x, y), colour in zip(ring(8, 286, 209, 225, 158), RAINBOW * 2):
+        yield block(x - 25, y - 25, x + 25, y + 25, colour, 3)
+
+
 @rebus("顶天立地")
 def head_to_sky_feet_on_earth():
     yield block(0, 0, WIDTH, 105, SKY), cloud(110, 70, 120), cloud(465, 65, 120)
     yield word("天", 286, 60, 85, BLUE), meadow(320, EARTH), word("地", 286, 365, 70, CREAM)
     yield man(286, 328, 232, "face-with-steam-from-nose", robe=RED, hands=((205, 112), (367, 112)))
     yield thing("evergreen-tree", 110, 305, 50), thing("house", 460, 300, 48)
+
+
+@rebus("小题大做")
+def tiny_question_huge_doing():
+    yield sheet(100, 290, 105, 125), word("题", 100, 275, 44, RED), word("1+1=?", 100, 320, 24)
+    yield word("做", 360, 205, 330)
 
 
 @rebus("望梅止渴")
@@ -173,6 +202,11 @@ def five_lakes_four_seas():
     yield water(290), [thing("water-wave", x, 290, 125) for x in row(4, 90, 482)]
 
 
+@rebus("羊入虎口")
+def lamb_walks_into_the_jaws():
+    yield meadow(365), roaring_tiger(190, 195, 350), thing("ewe", 470, 310, 135), arrow(390, 320, 225, 320, colour=GOLD)
+
+
 @rebus("打草惊蛇")
 def stick_in_the_grass():
     yield meadow(), thing("snake", 450, 215, 160, turn=12), word("！", 530, 95, 90, RED)
@@ -181,18 +215,12 @@ def stick_in_the_grass():
     yield man(110, 380, 240, "angry-face", hands=((180, 220), (205, 236)))
 
 
-@rebus("上行下效")
-def as_above_so_below():
-    yield thing("person-walking", 200, 110, 165), word("行", 360, 110, 140, RED), stroke("M50 205H522", BROWN, 8)
-    yield [thing("person-walking", x, 320, 100) for x in (100, 165, 230)], word("效", 360, 305, 140)
-
-
 @rebus("愚公移山")
 def the_old_man_and_the_mountain():
-    yield meadow(350), peak(410, 330, 300, 270), stroke("M255 335H560", BROWN, 14)
-    yield thing("wheel", 320, 362, 56), thing("wheel", 490, 362, 56), arrow(395, 70, 275, 70)
-    yield stroke("M150 280L260 335", EARTH, 6), thing("pick", 60, 235, 90, flip=True)
-    yield man(120, 385, 220, "old-man", robe=BROWN, hands=((70, 275), (175, 295)))
+    yield meadow(350), peak(390, 330, 280, 240), stroke("M245 335H535", BROWN, 14)
+    yield thing("wheel", 310, 362, 56), thing("wheel", 470, 362, 56), arrow(330, 90, 200, 90)
+    yield stroke("M175 295L250 335", EARTH, 6), thing("pick", 65, 240, 90)
+    yield man(135, 385, 220, "old-man", robe=BROWN, hands=((85, 268), (185, 300)))
 
 
 @rebus("眉开眼笑")

@@ -3,12 +3,6 @@
 from ..vocabulary import *
 
 
-@rebus("独一无二")
-def one_alone_and_no_two():
-    yield night(), fade(path("M130 0H190L290 360H30Z", CREAM), 0.4), ellipse(160, 360, 130, 28, CREAM)
-    yield word("1", 160, 240, 270, GOLD), hollow("2", 425, 240, 240), cross(425, 240, 130)
-
-
 @rebus("本末倒置")
 def roots_in_the_air():
     yield meadow(350), turned([thing("deciduous-tree", 286, 150, 250),
@@ -19,9 +13,17 @@ def roots_in_the_air():
 
 @rebus("隔岸观火")
 def a_fire_across_the_river():
-    yield meadow(230), path("M290 222H350Q330 320 410 418H190Q290 320 290 222Z", BLUE)
-    yield thing("hut", 470, 245, 130), thing("fire", 470, 155, 140), thing("fire", 415, 235, 65)
-    yield man(95, 370, 220, "smirking-face"), thing("telescope", 195, 235, 130, flip=True)
+    yield sky(), meadow(215), water(255), path("M0 300H200Q330 305 350 418H0Z", lit(GRASS))
+    yield thing("hut", 440, 185, 130), thing("fire", 445, 100, 135), thing("fire", 385, 185, 65)
+    yield man(95, 390, 220, "smirking-face"), thing("telescope", 190, 285, 140, flip=True)
+
+
+@rebus("南辕北辙")
+def bound_south_driving_north():
+    yield meadow(), thing("horse", 445, 275, 170, flip=True), man(250, 285, 150, "grinning-face")
+    yield block(185, 255, 320, 310, RED, 6), stroke("M320 290L430 275", BROWN, 7), thing("wheel", 250, 325, 95)
+    yield word("北", 450, 75, 75), arrow(400, 135, 530, 135), thought(105, 100, 140, 115, 205, 165)
+    yield word("南", 105, 100, 75, RED)
 
 
 @rebus("立竿见影")
@@ -37,6 +39,13 @@ def bitter_goes_sweet_comes():
         yield fade(word("苦", x, 185, size, PINE), strength)
     yield fade(thing("confounded-face", 150, 315, 85), 0.5), arrow(530, 345, 340, 345)
     yield thing("honey-pot", 405, 200, 170), thing("lollipop", 505, 125, 95), thing("candy", 330, 95, 70)
+
+
+@rebus("内忧外患")
+def trouble_indoors_and_out():
+    yield block(75, 180, 305, 375, CREAM), stroke("M75 180V375H305V180", BROWN, 10)
+    yield path("M35 190L190 55L345 190Z", BRICK), word("忧", 190, 280, 140, BLUE)
+    yield thing("cloud-with-lightning", 450, 115, 140), word("患", 450, 290, 150)
 
 
 @rebus("入木三分")
@@ -59,12 +68,6 @@ def swapping_the_sun():
     yield arrow(370, 70, 150, 235, bend=-70), arrow(385, 350, 475, 180, bend=50)
 
 
-@rebus("非同小可")
-def two_alike_and_a_small_one():
-    yield word("非", 135, 185, 190), word("＝", 270, 185, 85, GREY), word("非", 405, 185, 190)
-    yield word("可", 500, 345, 52, RED)
-
-
 @rebus("缘木求鱼")
 def fishing_up_a_tree():
     yield meadow(370), thing("deciduous-tree", 215, 205, 380), thing("ladder", 250, 325, 125)
@@ -72,17 +75,11 @@ def fishing_up_a_tree():
     yield thought(450, 110, 170, 135, 330, 140), thing("fish", 450, 110, 100)
 
 
-@rebus("旁敲侧击")
-def knocked_from_the_sides():
-    yield thing("drum", 286, 225, 190), burst(195, 250, 38), burst(377, 250, 38)
-    yield word("敲", 95, 235, 130, turn=20), word("击", 470, 250, 130, RED, turn=-90)
-
-
-@rebus("风吹草动")
-def a_breath_on_the_grass():
-    yield sky(), meadow(), thing("wind-face", 110, 150, 190)
-    yield stroke("M230 170H400q40-5 25-40M240 210H480q40-5 25-40", WHITE, 8)
-    yield [turned(tuft(x, 375, 140), 28, x, 375) for x in row(4, 215, 455)]
+@rebus("逆水行舟")
+def rowing_against_the_stream():
+    river = [block(-100, 255, 700, 600, BLUE), man(270, 250, 160, "persevering-face"), boat(280, 225, 270),
+             stroke("M290 190L215 300", EARTH, 9), [arrow(x, 335, x - 110, 335, colour=WHITE) for x in (180, 340, 500)]]
+    yield sky(), turned([river, arrow(385, 160, 520, 160)], -13, 286, 260)
 
 
 @rebus("横冲直撞")
@@ -106,6 +103,12 @@ def a_word_worth_its_gold():
     yield word("×1000", 430, 325, 60, RED)
 
 
+@rebus("众星捧月")
+def stars_hold_up_the_moon():
+    yield night(), thing("full-moon-face", 286, 140, 190), thing("palms-up-together", 286, 275, 130)
+    yield [thing("glowing-star", x, y, 62) for x, y in ring(14, 286, 175, 225, 180) if y > 90]
+
+
 @rebus("釜底抽薪")
 def firewood_from_under_the_pot():
     yield thing("fire", 190, 295, 120), cauldron(190, 175, 250), stroke("M120 365L260 345M125 340L250 370", BROWN, 18)
@@ -119,16 +122,10 @@ def a_cupful_for_a_burning_cart():
     yield thing("wheel", 385, 325, 115), turned(cup(95, 130, 95), 55, 95, 130), thing("droplet", 165, 175, 36)
 
 
-@rebus("表里如一")
-def a_clock_with_only_ones():
-    yield block(236, 10, 336, 408, BROWN, 20), circle(286, 209, 160, GOLD), circle(286, 209, 145, WHITE)
-    yield [word("1", x, y, 40, RED) for x, y in ring(12, 286, 209, 118, 118)]
-    yield word("如", 286, 255, 75), stroke("M235 160L286 200L330 130", INK, 8)
-
-
 @rebus("鹬蚌相争")
 def beak_caught_in_the_shell():
-    yield water(230), meadow(300, SAND), man(490, 300, 160, "smirking-face", robe=BROWN), thing("oyster", 340, 310, 150)
+    yield sky(), water(215), path("M0 300Q200 275 572 290V418H0Z", lit(SAND))
+    yield man(495, 335, 170, "smirking-face", robe=BROWN), thing("oyster", 340, 310, 150)
     yield stroke("M125 260L110 375h25M150 260L165 375h25", ORANGE, 6), stroke("M255 180L345 300", ORANGE, 9)
     yield solid("M40 190Q120 140 200 165Q215 135 248 145Q275 165 250 195Q225 200 210 230Q130 305 40 190Z", EARTH)
     yield solid("M75 195Q130 170 180 195Q140 255 75 195Z", BROWN), circle(243, 165, 5, INK)
@@ -141,11 +138,11 @@ def sun_over_three_poles():
     yield thing("person-in-bed", 485, 335, 100), thing("zzz", 490, 265, 45)
 
 
-@rebus("眼高手低")
-def eye_aloft_hand_below():
-    yield cloud(205, 105, 130), cloud(370, 105, 130), eye(286, 75, 170)
-    yield meadow(375), thing("raised-hand", 286, 345, 95)
-    yield arrow(480, 200, 480, 55), arrow(92, 220, 92, 365, colour=BLUE)
+@rebus("远走高飞")
+def far_walker_high_flier():
+    yield sky(), meadow(260), path("M190 255H205L330 418H40Z", SAND), word("走", 198, 235, 44)
+    yield thing("footprints", 185, 365, 65), thing("footprints", 195, 300, 36)
+    yield cloud(400, 135, 130), word("飞", 450, 75, 100, RED), wing(385, 60, 60, flip=True)
 
 
 @rebus("唇亡齿寒")
@@ -153,6 +150,12 @@ def teeth_without_lips():
     yield fade(thing("mouth", 140, 209, 210), 0.3), cross(140, 209, 130)
     yield circle(410, 209, 135, SKY), thing("tooth", 410, 215, 190), thing("cold-face", 410, 190, 90)
     yield [thing("snowflake", x, y, 46) for x, y in ring(5, 410, 209, 122, 140)]
+
+
+@rebus("上行下效")
+def as_above_so_below():
+    yield thing("person-walking", 200, 110, 165), word("行", 360, 110, 140, RED), stroke("M50 205H522", BROWN, 8)
+    yield [thing("person-walking", x, 320, 100) for x in (100, 165, 230)], word("效", 360, 305, 140)
 
 
 @rebus("喜出望外")
@@ -186,23 +189,3 @@ def the_sky_is_startled():
 def green_out_of_blue():
     yield arrow(245, 230, 355, 125, bend=-45, colour=GREY), word("青", 440, 125, 170, TEAL)
     yield path("M60 225H320L290 385H90Z", BLUE), ellipse(190, 225, 130, 26, NIGHT), word("蓝", 190, 315, 105, WHITE)
-
-
-@rebus("闭月羞花")
-def moon_hides_flower_blushes():
-    yield night(), thing("full-moon", 125, 110, 145), cloud(140, 150, 240), stroke("M465 410V290", GREEN, 9)
-    yield man(286, 395, 260, "smiling-face", robe=PINK, hands=((245, 325), (335, 305)))
-    yield thing("hibiscus", 325, 150, 55), thing("folding-hand-fan", 345, 285, 75)
-    yield thing("cherry-blossom", 465, 255, 160, turn=20), thing("face-with-peeking-eye", 465, 258, 75, turn=20)
-
-
-@rebus("花好月圆")
-def fine_flowers_full_moon():
-    yield night(), glow(405, 150, 190), thing("full-moon", 405, 150, 225)
-    yield thing("hibiscus", 125, 280, 190), thing("cherry-blossom", 235, 345, 95), thing("thumbs-up", 135, 125, 105)
-
-
-@rebus("缺衣少食")
-def counting_without_the_ends():
-    yield cells(" 2345", 135, 100), cells("6789 ", 283, 100)
-    yield fade([thing("t-shirt", 86, 135, 80), thing("cooked-rice", 486, 283, 76)], 0.3)

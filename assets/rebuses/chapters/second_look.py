@@ -22,6 +22,12 @@ def horse_at_the_finish():
     yield burst(90, 275, 75), thing("trophy", 90, 285, 125), thing("confetti-ball", 85, 105, 85)
 
 
+@rebus("花好月圆")
+def fine_flowers_full_moon():
+    yield night(), glow(405, 150, 190), thing("full-moon", 405, 150, 225)
+    yield thing("hibiscus", 125, 280, 190), thing("cherry-blossom", 235, 345, 95), thing("thumbs-up", 135, 125, 105)
+
+
 @rebus("粗茶淡饭")
 def thick_tea_faint_rice():
     yield word("茶", 165, 175, 220, PINE, weight=13), thing("teapot", 165, 340, 95)
@@ -49,17 +55,17 @@ def leading_off_a_goat():
     yield thing("raised-fist", 215, 265, 65, turn=90), arrow(350, 110, 220, 110)
 
 
-@rebus("天翻地覆")
-def the_world_upside_down():
-    scene = [sky(), meadow(270), word("天", 286, 125, 170, BLUE), word("地", 286, 340, 115, BROWN),
-             thing("sun", 470, 85, 95), thing("house", 105, 235, 110), thing("deciduous-tree", 470, 230, 120)]
-    yield turned(scene, 180, 286, 209)
-
-
 @rebus("一叶障目")
 def leaf_before_the_eye():
     yield peak(470, 420, 260, 230, MIST), brow(230, 90, 250), eye(230, 225, 340)
     yield thing("maple-leaf", 275, 235, 230, turn=20)
+
+
+@rebus("虎口拔牙")
+def dentist_to_a_tiger():
+    yield roaring_tiger(180, 190, 310)
+    yield stroke("M215 275L455 265", SLATE, 3), thing("tooth", 360, 270, 75, turn=-40)
+    yield man(495, 385, 200, "grimacing-face", hands=((435, 266), (450, 275))), arrow(345, 200, 425, 195)
 
 
 @rebus("举一反三")
@@ -87,11 +93,10 @@ def fish_finds_water():
     yield thing("two-hearts", 85, 105, 90), thing("sweat-droplets", 310, 245, 60, turn=180, flip=True)
 
 
-@rebus("前仰后合")
-def rocking_with_laughter():
-    yield word("仰", 155, 240, 180, turn=-30), word("合", 420, 240, 180, RED, turn=30)
-    yield thing("rolling-on-the-floor-laughing", 286, 95, 115), arrow(480, 370, 90, 370, colour=GREY)
-    yield word("前", 55, 368, 38, GREY)
+@rebus("天长地久")
+def long_sky_and_nine_below():
+    yield sky(), word("天", 286, 115, 150, BLUE, wide=3.5), meadow(240, EARTH)
+    yield [word("地", x, 325, 56, CREAM) for x in row(9, 54, 518)]
 
 
 @rebus("鸟语花香")
@@ -116,10 +121,11 @@ def twang_of_an_empty_bow():
     yield thing("sweat-droplets", 510, 70, 55), thing("feather", 430, 300, 50), thing("feather", 495, 345, 42, 70)
 
 
-@rebus("外强中干")
-def strong_outside_dry_within():
-    yield [word("强", x, y, 92, weight=2) for x, y in ring(8, 286, 209, 200, 142)]
-    yield circle(286, 209, 72, SAND), word("干", 286, 209, 100, RED)
+@rebus("风吹草动")
+def a_breath_on_the_grass():
+    yield sky(), meadow(), thing("wind-face", 110, 150, 190)
+    yield stroke("M230 170H400q40-5 25-40M240 210H480q40-5 25-40", WHITE, 8)
+    yield [turned(tuft(x, 375, 140), 28, x, 375) for x in row(4, 215, 455)]
 
 
 @rebus("走马观花")
@@ -135,17 +141,18 @@ def a_view_through_the_gate():
     yield crop([thing("sun", 355, 165, 55), peak(280, 400, 300, 245)], 166, 110, 406, 400), gate(286, 400, 240, 290)
 
 
-@rebus("七零八落")
-def seven_zeros_and_a_falling_eight():
-    yield [word("0", x, y, 105, BLUE, turn=x % 50 - 25) for x, y in [*ring(6, 165, 209, 105, 125), (165, 209)]]
-    yield rush(440, 215, 140, -90), word("八", 440, 305, 160, RED, turn=30)
-
-
 @rebus("火烧眉毛")
 def brows_alight():
     for x, lean in ((160, 6), (412, -6)):
         yield [thing("fire", x + offset, 135 + abs(offset) / 2, 150 - abs(offset)) for offset in (-62, 62, 0)]
         yield brow(x, 208, 210, lean), eye(x, 310, 190)
+
+
+@rebus("金鸡独立")
+def the_golden_cock_on_one_leg():
+    yield night(), glow(286, 170, 210, GOLD, 0.5), peak(286, 430, 260, 90, MIST)
+    yield stroke("M290 245V335m-24 0h44", GOLD, 10), thing("sparkles", 455, 90, 70)
+    yield crop(thing("rooster", 286, 175, 260, tint=GOLD), 0, 0, WIDTH, 254)
 
 
 @rebus("异口同声")
@@ -194,11 +201,3 @@ def shoots_after_the_shower():
     yield sky(), thing("rainbow", 470, 105, 150), thing("cloud-with-rain", 105, 110, 150), meadow(310)
     yield arrow(200, 110, 350, 110, colour=GREY), bamboo(45, 380, 170)
     yield [shoot(x, 385, height) for x, height in zip(row(5, 145, 495), (110, 165, 130, 185, 120))]
-
-
-@rebus("三头六臂")
-def the_many_armed_hero():
-    yield burst(286, 209, 195)
-    for reach, y in ((150, 190), (160, 270), (120, 335)):
-        yield man(286, 395, 300, "angry-face", robe=RED, hands=((286 - reach, y), (286 + reach, y)))
-    yield thing("angry-face", 200, 120, 100, turn=-25), thing("angry-face", 372, 120, 100, turn=25)

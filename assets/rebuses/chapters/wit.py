@@ -3,19 +3,6 @@
 from ..vocabulary import *
 
 
-@rebus("自相矛盾")
-def own_spear_against_own_shield():
-    yield meadow(), man(286, 385, 280, "confused-face", hands=((175, 250), (400, 280)))
-    yield thing("shield", 425, 265, 165), burst(365, 262, 36), spear(50, 243, 375, 262), word("？", 380, 95, 80, RED)
-
-
-@rebus("接二连三")
-def twos_and_threes_in_a_chain():
-    yield word("2", 95, 209, 210, BLUE), thing("handshake", 195, 215, 100), word("2", 275, 209, 130, BLUE)
-    yield stroke("M450 90V330", GREY, 7), [word("3", 450, y, 100, RED) for y in (80, 209, 338)]
-    yield [thing("link", 450, y, 52, turn=-45) for y in (145, 274)]
-
-
 @rebus("抛砖引玉")
 def brick_out_jade_in():
     yield meadow(), man(190, 380, 230, "winking-face", hands=((105, 200), (275, 300)))
@@ -23,17 +10,12 @@ def brick_out_jade_in():
     yield stroke("M275 300Q350 320 410 250", RED, 5), glow(455, 215, 110), jade(455, 215, 72), arrow(420, 350, 320, 360)
 
 
-@rebus("白纸黑字")
-def ink_on_a_clean_sheet():
-    page = [block(130, 45, 410, 375, WHITE), word("字", 270, 209, 230)]
-    yield block(0, 0, WIDTH, HEIGHT, EARTH), turned(page, -6, 270, 209), brush(450, 350, 280, -78)
-
-
 @rebus("水中捞月")
 def monkey_after_the_moon():
-    yield night(), water(255), stroke("M0 50Q200 85 330 45", BROWN, 16), thing("monkey", 185, 140, 160, turn=180)
-    yield ellipse(365, 330, 62, 42, GOLD), thing("full-moon", 365, 328, 92)
-    yield stroke("M215 175L315 285", EARTH, 7), net(352, 322, 56), stroke("M290 385h70m30 0h60M440 330h60", WHITE, 4)
+    yield night(), water(255), cliff(410, 215), thing("monkey", 475, 145, 150)
+    yield glow(165, 330, 120), thing("full-moon", 165, 330, 125)
+    yield stroke("M75 310h60M180 345h70M105 372h75", SKY, 4)
+    yield stroke("M450 175L305 285", EARTH, 8), net(268, 313, 46)
 
 
 @rebus("深入浅出")
@@ -41,6 +23,13 @@ def in_deep_out_shallow():
     yield sky(), water(120), path("M230 418Q330 400 370 230T572 165V418Z", SAND)
     yield arrow(130, 60, 130, 260, colour=NIGHT), word("入", 130, 330, 125, NIGHT)
     yield word("出", 470, 105, 115, RED), arrow(385, 165, 385, 55)
+
+
+@rebus("杯弓蛇影")
+def what_the_cup_reflects():
+    yield bow(130, 130, 190, -25), stroke("M175 175L250 235", GREY, 4, dashed=True)
+    yield cup(295, 295, 240), silhouette(thing("snake", 295, 228, 80), PINE)
+    yield thing("face-screaming-in-fear", 470, 120, 140)
 
 
 @rebus("叶公好龙")
@@ -63,6 +52,13 @@ def eyes_for_rainclouds():
     yield [thing("droplet", x, y, 34) for x, y in scatter(26, 90, 165, 490, 370)], thing("umbrella", 286, 320, 150)
 
 
+@rebus("眼高手低")
+def eye_aloft_hand_below():
+    yield cloud(205, 105, 130), cloud(370, 105, 130), eye(286, 75, 170)
+    yield meadow(375), thing("raised-hand", 286, 345, 95)
+    yield arrow(480, 200, 480, 55), arrow(92, 220, 92, 365, colour=BLUE)
+
+
 @rebus("丢三落四")
 def dropping_things_on_the_way():
     yield meadow(), thing("person-running", 130, 245, 240), thing("backpack", 205, 205, 85, turn=70)
@@ -75,18 +71,6 @@ def an_eye_among_the_pearls():
     yield thing("fish", 105, 110, 150, flip=True), arrow(180, 90, 335, 215, bend=-55, colour=GREY)
     yield ellipse(320, 325, 220, 62, RED), [pearl(x, 275, 36) for x in (200, 275, 425)], thing("eye", 350, 275, 82)
     yield [pearl(x, 335, 36) for x in row(4, 205, 435)]
-
-
-@rebus("小题大做")
-def tiny_question_huge_doing():
-    yield sheet(100, 290, 105, 125), word("题", 100, 275, 44, RED), word("1+1=?", 100, 320, 24)
-    yield word("做", 360, 205, 330)
-
-
-@rebus("螳臂当车")
-def insect_stops_the_traffic():
-    yield meadow(335, SAND), thing("automobile", 410, 235, 270), thing("cricket", 115, 295, 150, turn=-30, flip=True)
-    yield burst(262, 265, 40), thing("flexed-biceps", 210, 250, 80, flip=True, tint=GREEN)
 
 
 @rebus("顺藤摸瓜")
@@ -116,19 +100,18 @@ def three_spoken_four_on_the_road():
     yield word("4", 425, 300, 190, WHITE)
 
 
+@rebus("灯红酒绿")
+def red_lamp_green_wine():
+    yield night(), glow(165, 175, 190, RED, 0.7), lantern(165, 175, 210)
+    yield glow(415, 210, 160, LIME, 0.5), thing("wine-glass", 415, 230, 250, tint=GREEN)
+
+
 @rebus("纸上谈兵")
 def a_war_on_paper():
     yield path("M110 255H462L540 385H32Z", WHITE), stroke("M110 255H462L540 385H32Z", EARTH, 4)
-    yield man(150, 335, 190, "grinning-face"), man(422, 335, 190, "thinking-face", robe=RED)
+    yield man(150, 335, 190, "grinning-face"), man(422, 335, 190, "confused-face", robe=RED)
     yield bubble(286, 105, 150, 135, 195, 190), circle(286, 105, 52, SAND), circle(286, 105, 44, CREAM)
     yield word("兵", 286, 105, 66, RED), thing("crossed-swords", 286, 325, 80)
-
-
-@rebus("左思右想")
-def thoughts_to_either_side():
-    yield thing("thinking-face", 286, 305, 170)
-    yield thought(115, 125, 170, 150, 215, 245), word("思", 115, 125, 105, BLUE)
-    yield thought(457, 125, 170, 150, 357, 245), word("想", 457, 125, 105, RED)
 
 
 @rebus("妙笔生花")
@@ -151,17 +134,21 @@ def two_faces_three_knives():
     yield [thing("kitchen-knife", x, 305, 150) for x in row(3, 135, 437)]
 
 
+@rebus("白日做梦")
+def the_white_sun_dreams():
+    yield block(0, 0, WIDTH, HEIGHT, SKY), glow(150, 265, 170, WHITE)
+    yield [stroke(f"M150 265L{x:.0f} {y:.0f}", WHITE, 10) for x, y in ring(12, 150, 265, 120, 120)]
+    yield circle(150, 265, 85, WHITE, BLUE, 2)
+    yield stroke("M105 255q15 16 30 0m30 0q15 16 30 0M138 298q12 10 24 0", NIGHT, 5)
+    yield thought(410, 135, 240, 185, 260, 215), ingot(365, 145, 100), thing("crown", 460, 125, 95)
+    yield thing("zzz", 215, 125, 70)
+
+
 @rebus("飞蛾扑火")
 def moth_and_flame():
     yield night(), glow(410, 245, 220, GOLD, 0.7), thing("fire", 410, 245, 230)
     yield stroke("M35 340C170 360 40 220 150 190", CREAM, 4, dashed=True)
     yield thing("butterfly", 220, 175, 135, turn=105, tint=SAND)
-
-
-@rebus("十全十美")
-def ten_of_each():
-    yield [word("全", x, y, 76, BLUE) for x in row(5, 100, 472) for y in (75, 160)]
-    yield [word("美", x, y, 76, RED) for x in row(5, 100, 472) for y in (260, 345)]
 
 
 @rebus("怒发冲冠")
@@ -177,15 +164,11 @@ def one_side_left_open():
     yield thing("dove", 465, 175, 140, flip=True)
 
 
-@rebus("羊入虎口")
-def lamb_walks_into_the_jaws():
-    yield meadow(365), roaring_tiger(190, 195, 350), thing("ewe", 470, 310, 135), arrow(390, 320, 225, 320, colour=GOLD)
-
-
 @rebus("声东击西")
 def noise_east_blow_west():
     yield burst(135, 215, 65), word("西", 135, 285, 165, turn=-10), thing("hammer", 195, 125, 170, turn=-20)
-    yield word("东", 440, 285, 165, RED), thing("megaphone", 440, 115, 120, turn=-70), ripples(440, 150, 45, 90)
+    yield word("东", 440, 285, 165, RED), thing("bell", 440, 120, 120, turn=12)
+    yield ripples(475, 115, 38, -10), ripples(405, 105, 38, 195)
 
 
 @rebus("铁杵成针")
