@@ -1,6 +1,8 @@
 #pragma once
 
+#include <ctime>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,6 +15,8 @@ struct Options {
     std::string signKey;
     std::string weChatAppId;
     std::string weChatAppSecret;
+    /// Unix seconds; asked on the server's threads.
+    std::function<std::time_t()> now = [] { return std::time(nullptr); };
 };
 
 /// Answers on the loopback interface in place of the game's server, its policy pages and WeChat, while it lives.
