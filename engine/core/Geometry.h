@@ -27,6 +27,8 @@ struct Size {
     /// The point at these fractions of the width and the height.
     constexpr Vec2 at(double x, double y) const { return {width * x, height * y}; }
     constexpr Vec2 centre() const { return at(0.5, 0.5); }
+    /// These fractions of the width and the height.
+    constexpr Size part(double x, double y) const { return {width * x, height * y}; }
     friend constexpr bool operator==(Size, Size) = default;
 };
 

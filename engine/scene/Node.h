@@ -65,6 +65,9 @@ public:
     double y() const { return position_.y; }
     void setPosition(Vec2 position) { position_ = position; }
 
+    /// The point, in its parent, that lies these fractions of its unscaled size away from its position.
+    Vec2 at(double x, double y) const { return position_ + size_.at(x, y); }
+
     /// Before scaling.
     Size size() const { return size_; }
     double width() const { return size_.width; }

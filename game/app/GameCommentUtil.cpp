@@ -1,6 +1,7 @@
 #include "game/app/GameCommentUtil.h"
 
 #include <ctime>
+#include <numbers>
 #include <random>
 #include <sstream>
 
@@ -8,8 +9,11 @@
 
 #include "engine/Runtime.h"
 #include "engine/clock/Clock.h"
+#include "engine/graphics/Pictures.h"
+#include "engine/widgets/Sprite.h"
 #include "game/app/AppActivity.h"
 #include "game/app/CustomStringUtil.h"
+#include "game/app/GameConstants.h"
 
 namespace cizora {
 namespace {
@@ -73,6 +77,22 @@ bool GameCommentUtil::isNumber(const std::string& text) {
     double number = 0;
     char extra = 0;
     return stream >> number && !(stream >> extra);
+}
+
+engine::Action GameCommentUtil::createParabola(engine::Seconds duration, engine::Vec2 from, engine::Vec2 to,
+                                               double height, double angle) {
+    constexpr double kEasingRate = 0.7;
+    const auto controlPoint = [&](double share) {
+        const double x = std::lerp(from.x, to.x, share);
+        return engine::Vec2{x, from.y + height + std::cos(angle * std::numbers::pi / 180) * x};
+    };
+    return engine::act::curveTo(duration, controlPoint(0.25), controlPoint(0.5), to, engine::act::easeInOut(kEasingRate));
+}
+
+std::shared_ptr<engine::Sprite> GameCommentUtil::setCircleImg(const std::string& image, std::string_view mask) {
+    auto& pictures = engine::pictures();
+    const auto cut = pictures.masked(image, mask);
+    return std::make_shared<engine::Sprite>(cut ? cut : pictures.find(GameConstants::DEFAULT_HEAD_IMAGE));
 }
 
 std::string GameCommentUtil::getOpenUUIDValue() {

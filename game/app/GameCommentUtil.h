@@ -1,8 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "engine/scene/Action.h"
+
+namespace engine {
+class Sprite;
+}
 
 namespace cizora {
 
@@ -26,6 +33,12 @@ public:
     static std::string getConfigParamWithKey(std::string_view key, std::string_view params);
     /// True for a decimal number, whole or not, with nothing but blanks around it.
     static bool isNumber(const std::string& text);
+
+    /// A curved flight to `to`, for a node that stands at `from`. The angle is in degrees.
+    static engine::Action createParabola(engine::Seconds duration, engine::Vec2 from, engine::Vec2 to, double height,
+                                         double angle);
+    /// The picture in the file `image` cut to the shape of a packaged one; the default head if it cannot be decoded.
+    static std::shared_ptr<engine::Sprite> setCircleImg(const std::string& image, std::string_view mask);
 
     static std::string getOpenUUIDValue();
     static std::string getAndroidIDValue();

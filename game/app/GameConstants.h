@@ -16,6 +16,7 @@ inline constexpr auto DB_CONTENT_VERSION = "5.5.0";
 // Packaged pictures.
 inline constexpr auto SHARE_BOTTOM_IMAGE = "share_bottom_bg_vesk.png";
 inline constexpr auto INCOME_CODE_IMAGE = "income/income_code_vesk.png";
+inline constexpr auto DEFAULT_HEAD_IMAGE = "main_head_samll.png";
 inline constexpr auto CAI_LEVEL_IMAGE_DIR = "caiLevelImages/";
 
 // Files in the writable folder.

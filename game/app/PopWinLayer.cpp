@@ -12,7 +12,7 @@ void PopWinLayer::init() {
     const TextOptions box{.width = 0.9 * panel->width(), .height = 0.5 * panel->height()};
     panel->add(text(info_.content, 34, kBrown, box), panel->size().at(0.5, 0.68), 1);
 
-    const Vec2 row = panel->position() - panel->size().at(0, 0.26);
+    const Vec2 row = panel->at(0, -0.26);
     const auto ok = add(menuItem({"popwin_ok_btn.png", "popwin_ok_on_btn.png"}, [this] { toOK(); }), row, 1);
     if (info_.buttonType == PopWinInfo::kOkOnly) return;
 

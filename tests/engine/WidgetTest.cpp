@@ -128,8 +128,8 @@ TEST_F(Widgets, ClipsCutWhatTheyShould) {
 }
 
 TEST_F(Widgets, PicturesShrinkSmoothlyWithoutDarkFringes) {
-    Bitmap stripes({90, 90});
-    for (int x = 0; x < 90; x += 2) stripes.fill({x, 0, 1, 90}, kWhite);
+    Bitmap stripes({100, 100});
+    for (int x = 0; x < 100; x += 2) stripes.fill({x, 0, 1, 100}, kWhite);
     const Colour middle = stripes.resized({10, 10}).colourAt(5, 5);
     EXPECT_NEAR(middle.alpha, 128, 16);
     EXPECT_EQ(middle.red, middle.alpha);

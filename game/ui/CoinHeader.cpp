@@ -1,0 +1,57 @@
+#include "game/ui/CoinHeader.h"
+
+#include "game/app/Doors.h"
+#include "game/app/GameSoundUtil.h"
+#include "game/app/UserDefaultUtil.h"
+#include "game/bridge/RewardVideoUtil.h"
+#include "game/ui/HeadPicture.h"
+
+namespace cizora {
+namespace {
+
+enum Tag { kAmountTag = 10, kHeadTag = 22, kHeadPictureTag = 23, kCashTag = 24, kPanelTag = 27 };
+
+constexpr double kIconScale = 0.66;
+
+void toAccountHub() {
+    GameSoundUtil::playSound(Sound::Click);
+    doors::openAccountHub();
+}
+
+}  // namespace
+
+CoinHeader::CoinHeader() {
+    setVisible(RewardVideoUtil::getInstance()->isOpenCash());
+
+    head_ = tagged(kHeadTag, button({kHeadFrame}, toAccountHub));
+    add(head_, {0.7 * head_->width(), screen().height - 0.8 * head_->height()});
+
+    panel_ = tagged(kPanelTag, picture("main_coin_bg.png"));
+    add(panel_, head_->position() + panel_->size().at(0.8, 0));
+
+    const auto icon = picture("main_coin.png");
+    panel_->add(icon, icon->size().at(0.2, 0.28))->setScale(kIconScale);
+
+    const auto cash = tagged(kCashTag, button({"main_cash_btn.png", "main_cash_on_btn.png"}, toAccountHub));
+    panel_->add(cash, {panel_->width(), 0.41 * cash->height()});
+    cash->setVisible(RewardVideoUtil::getInstance()->isOpenCashBtn());
+
+    amount_ = add(tagged(kAmountTag, boldText("", 32, kBrown)), panel_->at(0, 0.05));
+    updateValue();
+}
+
+void CoinHeader::updateValue() {
+    amount_->setText(std::to_string(UserDefaultUtil::getUserGoldCoin()));
+}
+
+void CoinHeader::createUserHeadImage() {
+    head_->removeChild(kHeadPictureTag);
+    head_->add(tagged(kHeadPictureTag, playerHead()), head_->size().centre());
+}
+
+void CoinHeader::onEnter() {
+    createUserHeadImage();
+    updateValue();
+}
+
+}  // namespace cizora

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "game/net/ReplyRecords.h"
+
+namespace cizora::coins {
+
+/// Changes the balance, then reports the event to the server.
+void grant(const GoldcoinEventInfo& event);
+/// False, and nothing happens, when the balance is below the price.
+[[nodiscard]] bool spend(int price, const std::string& eventName);
+
+/// What the coins are worth, as in "0.5" or "123.457".
+std::string moneyText(int coins);
+/// The same with a sign and two decimals, as in "￥0.50".
+std::string yuanText(int coins);
+
+}  // namespace cizora::coins

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/app/GameConstants.h"
+#include "game/app/Look.h"
+
+namespace cizora {
+
+inline constexpr auto kHeadFrame = "main_head_samll_bg.png";
+
+/// A login without a nickname does not count.
+bool isWeChatBound();
+
+/// The player's WeChat picture cut to `mask`, or `fallback` when there is none.
+std::shared_ptr<Sprite> playerHead(std::string_view mask = kHeadFrame,
+                                   std::string_view fallback = GameConstants::DEFAULT_HEAD_IMAGE);
+
+/// Another player's picture for a table row. If it is not on disk yet this is the default head, and the download
+/// is asked for: the reply listener hears of it with `row`.
+std::shared_ptr<Sprite> rowHead(int playerId, const std::string& url, std::size_t row);
+
+}  // namespace cizora

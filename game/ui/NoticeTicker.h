@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/app/Look.h"
+#include "game/net/ReplyRecords.h"
+
+namespace cizora {
+
+/// A line that shows the server's notices one after another. It is empty until three seconds after the first come.
+class NoticeTicker final : public Label {
+public:
+    explicit NoticeTicker(engine::LabelStyle style) : Label("", std::move(style)) {}
+
+    void setNotices(const NoticeList& list);
+
+private:
+    void showNext();
+
+    std::vector<std::string> notices_;
+    std::size_t next_ = 0;
+};
+
+}  // namespace cizora

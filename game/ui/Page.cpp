@@ -1,0 +1,25 @@
+#include "game/ui/Page.h"
+
+#include "game/app/GameSoundUtil.h"
+
+namespace cizora {
+
+std::shared_ptr<MenuItem> backButton(Button::Handler back) {
+    auto item = menuItem({"public_back_btn.png", "public_back_on_btn.png"}, [back = std::move(back)] {
+        GameSoundUtil::playSound(Sound::Click);
+        back();
+    });
+    item->setPosition({item->width(), screen().height - item->height()});
+    return item;
+}
+
+std::shared_ptr<Label> Page::addTitle(std::string title, double drop) {
+    const auto label = boldText(std::move(title), 42, kBrown);
+    return add(label, screen().at(0.5, 1) - label->size().at(0, drop));
+}
+
+void Page::addBackButton() {
+    add(backButton([] { stage().pop(); }));
+}
+
+}  // namespace cizora
