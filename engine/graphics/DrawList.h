@@ -31,8 +31,8 @@ struct TextStroke {
 /// One thing to paint. Two frames with equal strokes look the same, which is how idle frames are skipped.
 struct Stroke {
     PixelRect area;
-    PixelRect visible;  ///< The part of `area` that is not clipped away.
-    Colour colour;      ///< A picture takes only its alpha.
+    PixelRect visible;                                                ///< The part of `area` that is not clipped away.
+    Colour colour;                                                    ///< A picture takes only its alpha.
     std::variant<std::monostate, PictureStroke, TextStroke> content;  ///< Without content, a plain fill.
 
     friend bool operator==(const Stroke&, const Stroke&) = default;

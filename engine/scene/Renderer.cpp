@@ -28,7 +28,9 @@ bool Renderer::refresh() {
 }
 
 Bitmap capture(const Node& node) {
-    const auto toPixels = [](double points) { return static_cast<int>(std::lround(points * pictures().contentScale())); };
+    const auto toPixels = [](double points) {
+        return static_cast<int>(std::lround(points * pictures().contentScale()));
+    };
     Bitmap bitmap({toPixels(node.width()), toPixels(node.height())});
     if (bitmap.size().empty()) return bitmap;
     DrawList list;

@@ -38,8 +38,7 @@ RichText::RichText(const std::string& markup, Size box, double lineSpacing) {
     const LabelStyle style{{font.attribute("face").value(), font.attribute("size").as_double()},
                            colour_,
                            {Align::Left, lineSpacing, box.width}};
-    const auto label = add(std::make_shared<Label>(text, style), box.at(0, 1));
-    label->setAnchor({0, 1});
+    const auto label = add(std::make_shared<Label>(text, style), box.centre());
     for (const PlacedGlyph& glyph : label->layout().glyphs) {
         const std::string& url = urlOfCharacter[glyph.index];
         if (!url.empty()) linked_.push_back({label->toParent().apply(label->layout().boxOf(glyph)), url});

@@ -5,7 +5,7 @@
 namespace engine {
 
 /// Text from markup such as `<font face='f.ttf' size='30' color='#9a5e00'>see <a href='http://…'>this</a></font>`,
-/// wrapped from the top of a fixed box. Links are underlined, and open in the system's browser.
+/// wrapped in the middle of a fixed box. Links are underlined, and open in the system's browser.
 class RichText final : public Node {
 public:
     RichText(const std::string& markup, Size box, double lineSpacing);

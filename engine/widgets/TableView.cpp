@@ -50,7 +50,8 @@ void TableView::showRow(std::size_t index) {
 }
 
 void TableView::onTap(Vec2 point) {
-    const auto tapped = std::ranges::find_if(shown_, [point](auto& row) { return row.second->bounds().contains(point); });
+    const auto tapped =
+        std::ranges::find_if(shown_, [point](auto& row) { return row.second->bounds().contains(point); });
     if (tapped != shown_.end() && source_.tapped) source_.tapped(tapped->first);
 }
 

@@ -86,7 +86,8 @@ engine::Action GameCommentUtil::createParabola(engine::Seconds duration, engine:
         const double x = std::lerp(from.x, to.x, share);
         return engine::Vec2{x, from.y + height + std::cos(angle * std::numbers::pi / 180) * x};
     };
-    return engine::act::curveTo(duration, controlPoint(0.25), controlPoint(0.5), to, engine::act::easeInOut(kEasingRate));
+    return engine::act::curveTo(duration, controlPoint(0.25), controlPoint(0.5), to,
+                                engine::act::easeInOut(kEasingRate));
 }
 
 std::shared_ptr<engine::Sprite> GameCommentUtil::setCircleImg(const std::string& image, std::string_view mask) {

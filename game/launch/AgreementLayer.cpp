@@ -35,8 +35,8 @@ void AgreementLayer::creatMenuUI() {
     const Size panel = panel_->size();
     panel_->add(boldText("隐私政策提示", 40, kBrown), panel.at(0.5, 0.95), 1);
 
-    const auto markup = fmt::format(kNoticeMarkup, kGameFont, GameConstants::USER_AGREEMENT_URL,
-                                    GameConstants::PRIVACY_POLICY_URL);
+    const auto markup =
+        fmt::format(kNoticeMarkup, kGameFont, GameConstants::USER_AGREEMENT_URL, GameConstants::PRIVACY_POLICY_URL);
     panel_->add(std::make_shared<engine::RichText>(markup, panel.part(0.8, 0.3), 10), panel.at(0.5, 0.23), 1);
 
     const Vec2 row = panel_->at(0, -0.42);

@@ -30,7 +30,8 @@ void GameWelcome::init() {
 
 void GameWelcome::spriteCreate() {
     add(backdrop("welcome_bg.png"));
-    refusalNotice_ = boldText("不同意隐私政策，无法继续使用本产品。\n即将退出本产品...", 36, kBrown, {.lineSpacing = 10});
+    refusalNotice_ =
+        boldText("不同意隐私政策，无法继续使用本产品。\n即将退出本产品...", 36, kBrown, {.lineSpacing = 10});
     add(tagged(kNoticeTag, refusalNotice_), screen().at(0.5, 0.3))->setVisible(false);
 }
 

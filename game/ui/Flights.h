@@ -9,7 +9,7 @@ inline constexpr Seconds kCloseAfterCoins = 0.5s;
 
 struct CoinFlight {
     Vec2 target;
-    std::function<void()> landed;    ///< After the last coin.
+    std::function<void()> landed;      ///< After the last coin.
     std::function<void()> eachLeaves;  ///< Optional.
 };
 

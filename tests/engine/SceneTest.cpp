@@ -54,7 +54,8 @@ TEST_F(SceneTree, TouchesGoFromTheTopDownUntilSwallowed) {
     root->add(probe("middle", TouchClaim::Swallow), 1)->add(probe("child"));
     diary.clear();
     tap(kSpot);
-    EXPECT_THAT(diary, ElementsAre("top touched", "child touched", "middle touched", "top released", "middle released"));
+    EXPECT_THAT(diary,
+                ElementsAre("top touched", "child touched", "middle touched", "top released", "middle released"));
 }
 
 TEST_F(SceneTree, HiddenAndDisabledControlsLetTouchesPass) {

@@ -80,10 +80,10 @@ TEST_F(Widgets, ATableBuildsOnlyTheRowsInViewAndADragIsNoTap) {
 
 TEST_F(Widgets, ALinkOpensInTheBrowser) {
     const auto text = root->add(
-        std::make_shared<RichText>("<font face='" + kFont.file + "' size='30'>请读<a href='http://a/'>协议</a>。</font>",
-                                   Size{400, 100}, 0),
+        std::make_shared<RichText>(
+            "<font face='" + kFont.file + "' size='30'>请读<a href='http://a/'>协议</a>。</font>", Size{400, 100}, 0),
         {300, 300});
-    tap({110, 335});
+    tap({110, 300});
     ASSERT_EQ(text->areasOf("http://a/").size(), 2);
     tap(text->toScreen().apply(text->areasOf("http://a/")[1]).centre());
     EXPECT_THAT(display.openedUrls, ElementsAre("http://a/"));
@@ -103,7 +103,8 @@ TEST_F(Widgets, ATextFieldEditsWholeCharactersAndTakesTheKeyboardAlong) {
 TEST_F(Widgets, OnlyChangesAreDrawnAndTheyLeaveNoTrace) {
     auto& renderer = runtime().service<Renderer>();
     const auto box = root->add(std::make_shared<ColourLayer>(kRed, Size{50, 50}), {100, 100});
-    const auto label = root->add(std::make_shared<Label>("成语", LabelStyle{{kFont.file, 60, true}, kBlack}), {130, 130});
+    const auto label =
+        root->add(std::make_shared<Label>("成语", LabelStyle{{kFont.file, 60, true}, kBlack}), {130, 130});
     EXPECT_TRUE(renderer.refresh());
     wait(1s);
     EXPECT_FALSE(renderer.refresh());
@@ -120,7 +121,9 @@ TEST_F(Widgets, ClipsCutWhatTheyShould) {
     const auto clip = root->add(std::make_shared<HoleClip>());
     clip->setHole({100, 100, 100, 100});
     clip->add(std::make_shared<ColourLayer>(kBlack));
-    root->add(std::make_shared<ScrollView>(Size{50, 50}), {400, 400})->content().add(std::make_shared<ColourLayer>(kRed));
+    root->add(std::make_shared<ScrollView>(Size{50, 50}), {400, 400})
+        ->content()
+        .add(std::make_shared<ColourLayer>(kRed));
     EXPECT_EQ(colourAt({150, 150}), kWhite);
     EXPECT_EQ(colourAt({90, 150}), kBlack);
     EXPECT_EQ(colourAt({420, 420}), kRed);

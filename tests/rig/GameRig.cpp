@@ -99,7 +99,9 @@ void GameRig::bindWeChat(const std::string& nickname) {
 std::string GameRig::headJpeg(int number) {
     constexpr int kSide = 132;
     engine::Bitmap head({kSide, kSide});
-    const auto shade = [number](int step, int y) { return static_cast<std::uint8_t>(60 + number * step % 100 + y * 2 / 3); };
+    const auto shade = [number](int step, int y) {
+        return static_cast<std::uint8_t>(60 + number * step % 100 + y * 2 / 3);
+    };
     for (int y = 0; y < kSide; ++y) head.fill({0, y, kSide, 1}, {shade(37, y), shade(59, kSide - y), shade(83, kSide)});
     const TemporaryFolder scratch;
     engine::saveJpeg(head, scratch.path() / "head.jpg");
