@@ -33,7 +33,10 @@ public:
         for (const auto& field : Layout<Record>::fields) {
             const Json member = (*this)[field.name];
             if (field.integer) record.*field.integer = member.integer().value_or(0);
-            if (field.text) record.*field.text = member.text().value_or("");
+            // GCC warns of the write in a record too small to hold a text, although it is never reached.
+            if constexpr (sizeof(Record) >= sizeof(std::string)) {
+                if (field.text) record.*field.text = member.text().value_or("");
+            }
         }
         return record;
     }
