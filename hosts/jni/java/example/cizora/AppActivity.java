@@ -1,5 +1,6 @@
 package example.cizora;
 
+import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.Queue;
 import java.util.concurrent.ConcurrentLinkedQueue;
@@ -42,6 +43,7 @@ public class AppActivity {
      * @param server an origin such as "http://127.0.0.1:8080" to take the game server's and WeChat's place, or null
      */
     public final boolean start(Path assetFolder, Path dataFolder, String server) {
+        if (!Files.isDirectory(dataFolder) && !dataFolder.toFile().mkdirs()) return false;
         if (current != null) current.stop();
         current = this;
         running = nativeStart(assetFolder.toString(), dataFolder.toString(), server, width, height);

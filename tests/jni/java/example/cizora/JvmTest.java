@@ -65,7 +65,8 @@ abstract class JvmTest extends AppActivity {
     }
 
     private void run(Method method) throws Exception {
-        dataFolder = Files.createTempDirectory("cizora-成语😀");
+        Path scratch = Files.createTempDirectory("cizora");
+        dataFolder = scratch.resolve("成语😀");
         server = HttpServer.create(new InetSocketAddress("127.0.0.1", 0), 0);
         server.createContext("/", exchange -> {
             requests.add(URLDecoder.decode(exchange.getRequestURI().toString(), UTF_8));
@@ -79,7 +80,7 @@ abstract class JvmTest extends AppActivity {
         } finally {
             stop();
             server.stop(0);
-            try (Stream<Path> files = Files.walk(dataFolder)) {
+            try (Stream<Path> files = Files.walk(scratch)) {
                 files.sorted(Comparator.reverseOrder()).map(Path::toFile).forEach(File::delete);
             }
         }
