@@ -1,11 +1,14 @@
 #include "game/ui/NoticeTicker.h"
 
+#include "game/ui/OneLine.h"
+
 namespace cizora {
 namespace {
 
 constexpr Seconds kInterval = 3s;
 // The line blinks, so that a notice is seen to be new.
 constexpr Seconds kBlank = 0.1s;
+constexpr double kRoom = 560;
 
 }  // namespace
 
@@ -20,7 +23,8 @@ void NoticeTicker::showNext() {
     const std::string& notice = notices_[next_++];
     if (notice.empty()) return;
     setVisible(false);
-    run(act::sequence({act::wait(kBlank), act::show(), act::call([this, notice] { setText(notice); })}));
+    run(act::sequence(
+        {act::wait(kBlank), act::show(), act::call([this, notice] { setOneLine(*this, notice, kRoom); })}));
 }
 
 }  // namespace cizora
