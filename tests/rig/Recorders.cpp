@@ -65,6 +65,7 @@ std::string JavaRecorder::callStatic(const engine::JavaCall& call) {
         arguments += flag ? (*flag ? "true" : "false") : std::get<std::string>(argument);
     }
     calls.push_back(call.method + "(" + arguments + ")");
+    if (forwardTo) return forwardTo->callStatic(call);
     const auto answer = answers.find(call.method);
     return answer == answers.end() ? std::string() : answer->second;
 }

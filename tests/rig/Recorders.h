@@ -96,6 +96,8 @@ public:
     std::vector<std::string> calls;
     /// What methods answer, by name.
     std::map<std::string, std::string> answers{{"getOpenUUIDValue", "test-uuid"}, {"getAndroidIDValue", "test-id"}};
+    /// A real Java side that carries the calls out and answers them.
+    engine::Java* forwardTo = nullptr;
 };
 
 class AnalyticsRecorder final : public engine::Analytics {

@@ -50,6 +50,8 @@ Mixer::~Mixer() {
     if (open_) Mix_CloseAudio();
     Mix_Quit();
     if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // SDL frees what it keeps for a thread only on threads of its own making.
+    SDL_TLSCleanup();
 }
 
 Mix_Music* Mixer::music(const std::filesystem::path& file) {
