@@ -6,6 +6,14 @@
 
 namespace cizora::coins {
 
+// Values of an event's `leveltype`.
+inline constexpr int kJieLongLevel = 1;
+inline constexpr int kCaiLevel = 2;
+
+// Values of an event's `event_id` that both play modes use.
+inline constexpr int kLevelEvent = 0;
+inline constexpr int kVideoEvent = 1;
+
 /// Changes the balance, then reports the event to the server.
 void grant(const GoldcoinEventInfo& event);
 /// False, and nothing happens, when the balance is below the price.

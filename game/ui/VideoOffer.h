@@ -5,6 +5,9 @@
 
 namespace cizora {
 
+/// What a screen tells the player who left a video early.
+inline constexpr auto kVideoUnfinished = "视频没有观看完成";
+
 /// A reward for watching a video. It shows nothing; add it to the screen that makes the offer, and it stops
 /// listening when that screen leaves.
 class VideoOffer final : public engine::Node, private RewardVideoUtilDelegate {
