@@ -8,13 +8,16 @@ namespace cizora {
 /// A line that shows the server's notices one after another. It is empty until three seconds after the first come.
 class NoticeTicker final : public Label {
 public:
-    explicit NoticeTicker(engine::LabelStyle style) : Label("", std::move(style)) {}
+    /// No notice is shown wider than `room`.
+    explicit NoticeTicker(engine::LabelStyle style, double room = screen().width)
+        : Label("", std::move(style)), room_(room) {}
 
     void setNotices(const NoticeList& list);
 
 private:
     void showNext();
 
+    double room_;
     std::vector<std::string> notices_;
     std::size_t next_ = 0;
 };
