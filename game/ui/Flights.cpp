@@ -53,8 +53,8 @@ void flyCoins(Node& popup, const Node& source, const CoinFlight& flight) {
     }
 }
 
-void pulse(Node& node) {
-    node.run(act::sequence({act::scaleTo(0.1s, 1.2), act::scaleTo(0.1s, 1)}));
+void pulse(Node& node, Seconds eachWay) {
+    node.run(act::sequence({act::scaleTo(eachWay, 1.2), act::scaleTo(eachWay, 1)}));
 }
 
 void flyRainDrops(Node& layer, int count, Vec2 from, Vec2 to, const std::function<void()>& landed) {

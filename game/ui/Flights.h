@@ -17,7 +17,7 @@ struct CoinFlight {
 void flyCoins(Node& popup, const Node& source, const CoinFlight& flight);
 
 /// Swells a node for a moment, as a bag that takes or gives a coin.
-void pulse(Node& node);
+void pulse(Node& node, Seconds eachWay = 0.1s);
 
 /// `count` drops fly one after the other; `landed` runs after the last, and not at all without drops.
 void flyRainDrops(Node& layer, int count, Vec2 from, Vec2 to, const std::function<void()>& landed);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/app/Created.h"
+
+namespace cizora {
+
+/// The scene of the crossword mode. It opens at the stored level.
+class GameJLPlay final : public engine::Layer, public Created<GameJLPlay> {
+public:
+    void init();
+
+private:
+    void onEnter() override;
+    void onExit() override;
+};
+
+}  // namespace cizora
