@@ -20,7 +20,9 @@ void toAccountHub() {
 
 }  // namespace
 
-CoinHeader::CoinHeader() {
+CoinHeader::CoinHeader() : CoinHeader(RewardVideoUtil::getInstance()->isOpenCashBtn()) {}
+
+CoinHeader::CoinHeader(bool showsCashButton) {
     setVisible(RewardVideoUtil::getInstance()->isOpenCash());
 
     head_ = tagged(kHeadTag, button({kHeadFrame}, toAccountHub));
@@ -34,7 +36,7 @@ CoinHeader::CoinHeader() {
 
     const auto cash = tagged(kCashTag, button({"main_cash_btn.png", "main_cash_on_btn.png"}, toAccountHub));
     panel_->add(cash, {panel_->width(), 0.41 * cash->height()});
-    cash->setVisible(RewardVideoUtil::getInstance()->isOpenCashBtn());
+    cash->setVisible(showsCashButton);
 
     amount_ = add(tagged(kAmountTag, boldText("", 32, kBrown)), panel_->at(0, 0.05));
     updateValue();

@@ -8,7 +8,9 @@ namespace cizora {
 /// on, but keeps its place either way, since other things line up with it. Add it at the origin of its screen.
 class CoinHeader final : public Node {
 public:
+    /// The cash button follows its own switch, unless the screen says whether it shows.
     CoinHeader();
+    explicit CoinHeader(bool showsCashButton);
 
     /// Shows the balance as it is now.
     void updateValue();

@@ -5,16 +5,14 @@
 #include "game/app/GameSoundUtil.h"
 #include "game/app/Saturating.h"
 #include "game/app/ToastUtil.h"
-#include "game/app/UserDefaultUtil.h"
 #include "game/home/Activity.h"
-#include "game/ui/Coins.h"
 #include "game/ui/FeedAd.h"
 #include "game/ui/Panel.h"
 
 namespace cizora {
 namespace {
 
-enum Tag { kMoneyTag = 17, kBalanceTag = 18, kMultiplierTag = 20 };
+enum Tag { kMultiplierTag = 20 };
 
 constexpr auto kRollTimer = "changeNum";
 constexpr Seconds kRollInterval = 0.1s;
@@ -40,7 +38,7 @@ void SigninDoubleLayer::createReceiveUI(int coins, bool offerDouble) {
     add(picture("jlreceive_coin.png"), panel_->at(-0.35, titleRow));
     add(boldText(fmt::format("获得签到奖励{}金币", coins), 36, kWhite),
         panel_->at(offerDouble ? 0.02 : 0.06, titleRow));
-    createBalanceRow(panel_->at(-0.25, offerDouble ? -0.42 : -0.38));
+    balance_ = add(std::make_shared<BalanceLine>(28), panel_->at(-0.25, offerDouble ? -0.42 : -0.38));
 }
 
 void SigninDoubleLayer::spriteCreate(bool offerDouble) {
@@ -64,24 +62,6 @@ void SigninDoubleLayer::createDoubleOffer() {
     const auto receive = add(button(pictures, [this] { receiveTouchDown(); }), panel_->at(0, -0.22));
     add(picture("signin/signin_double_tip.png"), receive->at(0.6, 0.6));
     timers().every(kRollTimer, kRollInterval, [this] { changeNum(); });
-}
-
-void SigninDoubleLayer::createBalanceRow(Vec2 start) {
-    const auto caption = add(boldText("我的金币：", 28, kWhite), start);
-    const auto coin = add(picture("public_coin_samll.png"));
-    balance_ = add(tagged(kBalanceTag, boldText("", 28, kWhite)));
-    money_ = add(tagged(kMoneyTag, boldText("", 28, kOrange)));
-    updateValue();
-
-    coin->setPosition(caption->at(0.5, 0) + coin->size().at(0.5, 0));
-    balance_->setPosition(coin->at(0.6, 0) + balance_->size().at(0.5, 0));
-    money_->setPosition(balance_->at(0.6, 0) + money_->size().at(0.5, 0));
-}
-
-void SigninDoubleLayer::updateValue() {
-    const int balance = UserDefaultUtil::getUserGoldCoin();
-    balance_->setText(std::to_string(balance));
-    money_->setText(fmt::format("（{}元红包券）", coins::moneyText(balance)));
 }
 
 void SigninDoubleLayer::changeNum() {
@@ -109,7 +89,7 @@ void SigninDoubleLayer::grantDouble() {
     const int amount = saturatingMultiply(multiplier_, coins_);
     grantSigninCoins(amount, "超级签到翻倍奖励");
     ToastUtil::showToast(fmt::format("您已获得{}金币", amount));
-    updateValue();
+    balance_->updateValue();
 }
 
 }  // namespace cizora

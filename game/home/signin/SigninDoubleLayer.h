@@ -4,6 +4,7 @@
 #include "game/app/Look.h"
 #include "game/app/Modal.h"
 #include "game/home/signin/SigninRules.h"
+#include "game/ui/BalanceLine.h"
 #include "game/ui/VideoOffer.h"
 
 namespace cizora {
@@ -20,8 +21,6 @@ public:
 private:
     void spriteCreate(bool offerDouble);
     void createDoubleOffer();
-    void createBalanceRow(Vec2 start);
-    void updateValue();
 
     void changeNum();
     void setDoubleNumRand();
@@ -33,8 +32,7 @@ private:
     bool received_ = false;
     std::shared_ptr<Sprite> panel_;
     std::shared_ptr<Label> multiplierLabel_;
-    std::shared_ptr<Label> balance_;
-    std::shared_ptr<Label> money_;
+    std::shared_ptr<BalanceLine> balance_;
     std::shared_ptr<VideoOffer> video_;
 };
 
