@@ -1,10 +1,14 @@
 #include <climits>
+#include <csignal>
+#include <cstdio>
 
 #include "engine/graphics/ImageFile.h"
+#include "engine/http/Detours.h"
 #include "game/app/GameConstants.h"
 #include "game/app/UserDefaultUtil.h"
 #include "game/net/HttpRequestUtil.h"
 #include "game/net/Json.h"
+#include "game/net/Operations.h"
 #include "standin/Store.h"
 #include "tests/game/data/ContentFixture.h"
 #include "tests/game/net/ListeningScreen.h"
@@ -389,6 +393,22 @@ TEST_F(StandIn, DoesNotStartOnATakenPortOrWithoutItsConfiguration) {
     standin::Options noDatabase = server.options();
     noDatabase.packagedDatabase = folder() / "missing.db";
     EXPECT_THROW(standin::StandIn{noDatabase}, std::runtime_error);
+}
+
+TEST_F(StandIn, RunsAloneWithTheGamesKeysUntilItIsTerminated) {
+    const auto command =
+        fmt::format("echo $$; exec '{}' --port 0 --data-dir '{}'",
+                    (engine::programFolder() / "cizora-standin").string(), (folder() / "shared").string());
+    FILE* program = popen(command.c_str(), "r");
+    pid_t pid = 0;
+    int port = 0;
+    ASSERT_EQ(std::fscanf(program, "%d Listening. Play with: cizora --server http://127.0.0.1:%d", &pid, &port), 2);
+
+    HttpRequest request = signedRequest("saveUserInfo");
+    request.url = engine::follow({{GameConstants::API_ORIGIN, fmt::format("http://127.0.0.1:{}", port)}}, request.url);
+    EXPECT_EQ(Json::parse(bodyOf(request))["userinfo"]["isnew"].integer(), 1);
+    kill(pid, SIGTERM);
+    EXPECT_EQ(pclose(program), 0);
 }
 
 }  // namespace
