@@ -65,8 +65,12 @@ Action jumpTo(Seconds duration, Vec2 target, double height, int jumps) {
 }
 
 Action scaleTo(Seconds duration, double scale) {
+    return scaleTo(duration, Vec2{scale, scale});
+}
+
+Action scaleTo(Seconds duration, Vec2 scale) {
     return tween(duration, &Node::scale, [scale](Node& node, Vec2 from, double t) {
-        node.setScale(between(from, {scale, scale}, t));
+        node.setScale(between(from, scale, t));
     });
 }
 

@@ -28,6 +28,7 @@ Action moveBy(Seconds duration, Vec2 offset);
 Action curveTo(Seconds duration, Vec2 control1, Vec2 control2, Vec2 target, Easing easing);
 Action jumpTo(Seconds duration, Vec2 target, double height, int jumps);
 Action scaleTo(Seconds duration, double scale);
+Action scaleTo(Seconds duration, Vec2 scale);
 Action fadeTo(Seconds duration, int opacity);
 /// Leaves the node as visible as it found it.
 Action blink(Seconds duration, int blinks);

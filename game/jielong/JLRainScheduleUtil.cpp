@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include <fmt/core.h>
-
 #include "engine/core/Timers.h"
 #include "game/app/GameCommentUtil.h"
 #include "game/app/Saturating.h"
 #include "game/app/UserDefaultUtil.h"
 #include "game/bridge/RewardVideoUtil.h"
+#include "game/ui/Countdown.h"
 
 namespace cizora {
 namespace {
@@ -59,7 +58,7 @@ void JLRainScheduleUtil::stopSchedule() {
 
 void JLRainScheduleUtil::startSchedule() {
     if (const std::int64_t left = refillSeconds() - secondsSinceRefill(); left > 0) {
-        reportCountdown(fmt::format("{}:{:02}", left / 60, left % 60));
+        reportCountdown(countdownText(left));
     } else {
         addDueTokens();
     }

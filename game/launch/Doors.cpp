@@ -1,10 +1,13 @@
 #include "game/app/Doors.h"
 
+#include "game/home/ShareLayer.h"
 #include "game/launch/GameWelcome.h"
 
 namespace cizora::doors {
 
 void goToWelcome() {
+    // Nothing would ever return to the scenes beneath.
+    while (stage().depth() > 1) stage().pop();
     stage().replace(GameWelcome::createScene());
 }
 
@@ -20,8 +23,10 @@ void openIncomeHub() {
     // TODO: the income hub.
 }
 
-void openSharePoster(engine::Node&, const std::string&) {
-    // TODO: the share poster.
+void openSharePoster(engine::Node& opener, const std::string& words) {
+    const auto share = ShareLayer::create();
+    share->captureToShare(words);
+    opener.add(share, kPopupZ);
 }
 
 }  // namespace cizora::doors

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+#include "game/app/Created.h"
+#include "game/app/Modal.h"
+
+namespace cizora {
+
+/// Shows the poster, and hands it to the Java side for a WeChat friend or the timeline.
+class ShareLayer final : public Modal, public Created<ShareLayer> {
+public:
+    ShareLayer() : Modal(128) {}
+    void init();
+
+    /// Builds the poster with that text and saves its picture. Call it once, before the layer is shown.
+    void captureToShare(const std::string& words);
+
+private:
+    enum class Audience { Friend, Timeline };
+
+    void shareTo(Audience audience) const;
+    void toGoBack();
+
+    std::optional<std::string> imagePath_;  ///< Nothing when the poster could not be saved.
+};
+
+}  // namespace cizora
