@@ -9,6 +9,7 @@
 #include "game/app/ToastUtil.h"
 #include "game/app/UserDefaultUtil.h"
 #include "game/net/HttpRequestUtil.h"
+#include "game/ui/Outcome.h"
 #include "game/ui/ScrollingText.h"
 
 namespace cizora {
@@ -74,9 +75,8 @@ void CancelAccountLayer::toCancel() {
 void CancelAccountLayer::dataRequestCompleted(const std::string& tag, const std::string& code,
                                               const std::string& errMsg) {
     if (tag != kOperation) return;
-    if (code == "success") return startOver();
-    if (code != "fail") return ToastUtil::showToast("服务器繁忙，请稍后再试");
-    ToastUtil::showToast(errMsg.empty() ? "账号注销失败" : "账号注销失败：" + errMsg);
+    if (code == kSuccess) return startOver();
+    ToastUtil::showToast(failureText(code, errMsg.empty() ? "" : "账号注销失败：" + errMsg, "账号注销失败"));
 }
 
 void CancelAccountLayer::startOver() {

@@ -4,6 +4,7 @@
 #include "game/app/UserDefaultUtil.h"
 #include "game/bridge/RewardVideoUtil.h"
 #include "game/data/DBDataAccess.h"
+#include "game/ui/Fitting.h"
 
 namespace cizora {
 namespace {
@@ -23,8 +24,7 @@ void CashTip::updateUIStatus() {
     const CashInfo tier = DBDataAccess::getInstance()->getCashInfo(balance);
     setVisible(tier.id != 0 && RewardVideoUtil::getInstance()->isOpenCashBtn());
     const int missing = saturatingSubtract(tier.goldcoin, balance);
-    distance_->setText("距离提现" + tier.price_name + "额度还差" + std::to_string(missing));
-    shrinkToFit(*distance_, size().part(0.94, 0.7));
+    setFittedText(*distance_, "距离提现" + tier.price_name + "额度还差" + std::to_string(missing), 0.92 * width());
 }
 
 }  // namespace cizora

@@ -6,6 +6,7 @@
 #include "game/app/GameSoundUtil.h"
 #include "game/app/MessageBoxUtil.h"
 #include "game/net/HttpRequestUtil.h"
+#include "game/ui/Outcome.h"
 
 namespace cizora {
 namespace {
@@ -13,12 +14,6 @@ namespace {
 enum Tag { kPaperTag = 9, kFieldTag = 10 };
 constexpr std::size_t kMinCharacters = 10;
 constexpr auto kPlaceholder = "请详细描述问题（注明机型、留下你的QQ联系方式），感谢您的反馈!";
-
-std::string outcomeText(const std::string& code, const std::string& errMsg) {
-    if (code == "success") return "提交成功";
-    if (code == "fail") return errMsg.empty() ? "提交失败" : errMsg;
-    return "服务器繁忙，请稍后再试";
-}
 
 }  // namespace
 
@@ -68,7 +63,8 @@ void FeedBack::toDoFeedBack() {
 }
 
 void FeedBack::dataRequestCompleted(const std::string& tag, const std::string& code, const std::string& errMsg) {
-    if (tag == "saveFeedBack") showMessage(*this, outcomeText(code, errMsg));
+    if (tag == "saveFeedBack")
+        showMessage(*this, code == kSuccess ? "提交成功" : failureText(code, errMsg, "提交失败"));
 }
 
 }  // namespace cizora

@@ -2,6 +2,7 @@
 
 #include "game/app/UserDefaultUtil.h"
 #include "game/data/DBDataAccess.h"
+#include "game/ui/Fitting.h"
 
 namespace cizora {
 namespace {
@@ -19,8 +20,7 @@ GradeScroll::GradeScroll() : Sprite("main_grade_bg.png") {
 void GradeScroll::updateValue() {
     const GradeInfo grade = DBDataAccess::getInstance()->getGradeInfo(UserDefaultUtil::getUserJLLevelID());
     number_->setText("级别" + std::to_string(grade.grade));
-    name_->setText(grade.grade_name);
-    shrinkToFit(*name_, size().part(0.7, 0.3));
+    setFittedText(*name_, grade.grade_name, 0.7 * width());
 }
 
 }  // namespace cizora

@@ -3,15 +3,14 @@
 #include "game/app/GameConstants.h"
 #include "game/app/UserDefaultUtil.h"
 #include "game/bridge/RewardVideoUtil.h"
-#include "game/ui/Elided.h"
 #include "game/ui/HeadPicture.h"
+#include "game/ui/OneLine.h"
 
 namespace cizora {
 namespace {
 
 constexpr auto kLogo = "share_app_logo.png";
 constexpr Colour kGreetingColour{154, 84, 0};
-constexpr double kTitleSize = 26;
 constexpr double kGreetingSize = 22;
 
 // In sizes of the strip.
@@ -36,15 +35,15 @@ std::string invitation() {
 std::string greeting(const std::string& words, double width) {
     const std::string message = words.empty() ? invitation() : words;
     if (!isWeChatBound()) return message;
-    const std::string hello = "Hi,我是" + UserDefaultUtil::getUserWxNickName();
-    return elided(hello, kGreetingSize, width) + "\n" + message;
+    const auto hello = text("Hi,我是" + UserDefaultUtil::getUserWxNickName(), kGreetingSize, kGreetingColour);
+    return cutTo(width, hello)->text() + "\n" + message;
 }
 
 std::shared_ptr<Sprite> strip(const std::string& words) {
     auto strip = picture(GameConstants::SHARE_BOTTOM_IMAGE);
     const Size size = strip->size();
 
-    const auto heading = boldText(elided(title(), kTitleSize, kTitleWidth * size.width), kTitleSize, kRed);
+    const auto heading = cutTo(kTitleWidth * size.width, boldText(title(), 26, kRed));
     strip->add(heading, {0.55 * heading->width(), 0.8 * size.height});
 
     const auto head = playerHead(kLogo, kLogo);

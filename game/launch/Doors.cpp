@@ -1,5 +1,6 @@
 #include "game/app/Doors.h"
 
+#include "game/home/GameMain.h"
 #include "game/home/ShareLayer.h"
 #include "game/launch/GameWelcome.h"
 
@@ -12,7 +13,7 @@ void goToWelcome() {
 }
 
 void goHome() {
-    // TODO: the home scene.
+    stage().replace(GameMain::createScene());
 }
 
 void openAccountHub() {
