@@ -2,10 +2,14 @@
 
 #include <map>
 
+#include <fmt/core.h>
 #include <jni.h>
 
 #include "engine/java/Java.h"
+#include "engine/scene/Stage.h"
+#include "engine/widgets/Control.h"
 #include "game/app/AppActivity.h"
+#include "game/app/Doors.h"
 #include "game/app/GameCommentUtil.h"
 #include "game/app/GameConstants.h"
 #include "game/app/UserDefaultUtil.h"
@@ -53,6 +57,24 @@ void loadSwitches(Text switches) {
     RewardVideoUtil::getInstance()->initAppConfigInfo();
 }
 
+const engine::Node* findButton(const engine::Node& node, Text picture) {
+    const auto* button = dynamic_cast<const engine::Control*>(&node);
+    if (button && button->pictureName() == picture) return button;
+    for (const auto& child : node.children()) {
+        if (const auto* found = findButton(*child, picture)) return found;
+    }
+    return nullptr;
+}
+
+/// "x y", as shares of the screen from its upper-left corner; "" when there is no such button.
+std::string locateButton(Text picture) {
+    const auto* button = findButton(*engine::stage().runningScene(), picture);
+    if (!button) return {};
+    const engine::Vec2 centre = button->screenBounds().centre();
+    const engine::Size screen = engine::stage().size();
+    return fmt::format("{} {}", centre.x / screen.width, 1 - centre.y / screen.height);
+}
+
 void callWhatIsMissing(Text) {
     AppActivity::call("noSuchMethod");
     AppActivity::call("hiddenBanner", "an argument too many");
@@ -82,12 +104,15 @@ const std::map<std::string, void (*)(Text)> kActions{
     {"mark logged in", [](Text) { UserDefaultUtil::setHaveLogin(true); }},
     {"copy", GameCommentUtil::copyToClipboard},
     {"copy many times", copyManyTimes},
+    {"open poster", [](Text words) { doors::openSharePoster(*engine::stage().runningScene(), words); }},
     {"call what is missing", callWhatIsMissing},
 };
 
 const std::map<std::string, std::string (*)()> kQuestions{
     {"heard", [] { return Listener::getInstance()->takeHeard(); }},
     {"uuid", GameCommentUtil::getOpenUUIDValue},
+    {"friend button", [] { return locateButton("share_wx_session.png"); }},
+    {"timeline button", [] { return locateButton("share_wx_timeline.png"); }},
 };
 
 std::string bytesOf(JNIEnv& env, jbyteArray array) {

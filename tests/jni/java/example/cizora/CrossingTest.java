@@ -1,5 +1,7 @@
 package example.cizora;
 
+import java.nio.file.Files;
+import java.nio.file.Path;
 import java.time.Duration;
 import java.util.Collections;
 import java.util.List;
@@ -91,6 +93,17 @@ final class CrossingTest extends JvmTest {
     }
 
     @Case
+    void thePosterIsSharedWithAFriendOrTheTimeline() {
+        Probe.act("open poster");
+        Path poster = dataFolder.resolve("share_image.jpg");
+        expect(true, Files.exists(poster));
+        tapButton("friend button");
+        expectCalls("shareTo(" + poster + ",false)");
+        tapButton("timeline button");
+        expectCalls("shareTo(" + poster + ",true)");
+    }
+
+    @Case
     void anActivityWithoutAdsOrWeChatStillAnswers() {
         answersByItself = true;
         openBothNetworks();
@@ -150,6 +163,11 @@ final class CrossingTest extends JvmTest {
     private void expectCall(String action, String call) {
         Probe.act(action);
         expectCalls(call);
+    }
+
+    private void tapButton(String button) {
+        String[] place = Probe.ask(button).split(" ");
+        tap(Float.parseFloat(place[0]) * WIDTH, Float.parseFloat(place[1]) * HEIGHT);
     }
 
     private void awaitHeard(String expected) {

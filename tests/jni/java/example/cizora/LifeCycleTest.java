@@ -12,12 +12,14 @@ final class LifeCycleTest extends JvmTest {
     private static final float REFUSE_COLUMN = 0.33f * WIDTH;
     private static final float ACCEPT_COLUMN = 0.67f * WIDTH;
 
+    private static final String HOME_REPORTS_SPLASH = "isOpenGDTAndBudSplash(";
+
     public static void main(String[] arguments) throws Exception {
         runCases(LifeCycleTest.class);
     }
 
     @Case
-    void consentStartsTheGameAndIsRemembered() {
+    void consentLeadsHomeAndIsRemembered() {
         answers.put("getOpenUUIDValue", "the-uuid");
         answers.put("getAndroidIDValue", "the-id");
         answers.put("getDeviceInfo", "&model=test");
@@ -29,12 +31,14 @@ final class LifeCycleTest extends JvmTest {
         expectCalls("setHaveAgreeSecre(1)");
         awaitRequest("/basedata/", "&uuid=the-uuid");
         awaitCall("requestBudRewardVideo()");
+        awaitCall(HOME_REPORTS_SPLASH);
+        awaitRequest("/saveUserInfo/", "&uuid=the-uuid", "&androidid=the-id", "&model=test");
         expect(false, Arrays.equals(welcome, pixels()));
 
         stop();
         calls.clear();
         launch();
-        awaitCall("requestBudRewardVideo()");
+        awaitCall(HOME_REPORTS_SPLASH);
     }
 
     @Case
