@@ -4,6 +4,7 @@
 #include "game/bridge/RewardVideoUtil.h"
 #include "game/ui/FeedAd.h"
 #include "game/ui/Flights.h"
+#include "game/ui/Panel.h"
 
 namespace cizora {
 namespace {
@@ -18,8 +19,7 @@ void JLCoinLayer::init() {
     const bool hasFeedAd = RewardVideoUtil::getInstance()->isOpenJlLevelFlow();
     add(std::make_shared<FeedAd>(kFeedAdDelay, hasFeedAd));
 
-    const auto glow = picture("jlcoin_lucky_bg.png");
-    add(glow, screen().at(0.5, 1) - glow->size().at(0, hasFeedAd ? 0.68 : 0.8));
+    const auto glow = add(hangingPanel("jlcoin_lucky_bg.png", hasFeedAd ? 0.68 : 0.8));
     bag_ = add(tagged(kBagTag, picture("public_lucky_bag.png")), glow->position());
     add(boldText("+" + std::to_string(coins_) + "金币", 96, kWhite), bag_->at(0, 0.8), 4);
 

@@ -7,6 +7,7 @@
 #include "game/ui/BalanceLine.h"
 #include "game/ui/Coins.h"
 #include "game/ui/FeedAd.h"
+#include "game/ui/Panel.h"
 #include "game/ui/VideoOffer.h"
 
 namespace cizora {
@@ -41,8 +42,7 @@ void JLReceiveCoinLayer::init() {
 }
 
 void JLReceiveCoinLayer::menuCreate() {
-    const auto close = button({"public_close_btn.png"}, [this] { closeTouchDown(); });
-    add(close, panel_->at(0.5, 0.5) - close->size().at(0.8, 0.8));
+    add(cornerButton(*panel_, [this] { closeTouchDown(); }, "public_close_btn.png"));
 
     const RewardVideoUtil& videos = *RewardVideoUtil::getInstance();
     if (!videos.isOpenCoinDouble() || !videos.isShowRewardVideo()) return;

@@ -3,6 +3,7 @@
 #include "game/app/GameSoundUtil.h"
 #include "game/app/MessageBoxUtil.h"
 #include "game/ui/Coins.h"
+#include "game/ui/Panel.h"
 #include "game/ui/VideoOffer.h"
 
 namespace cizora {
@@ -23,8 +24,7 @@ RefillDialog::RefillDialog(std::string videoEvent, std::string spendEvent)
 
 void RefillDialog::addPanel(std::string_view background, std::string_view closePicture) {
     panel_ = add(picture(background), screen().at(0.5, 0.65));
-    const auto close = button({closePicture}, [this] { closeTouchDown(); });
-    add(close, panel_->at(0.5, 0.5) - close->size().at(0.8, 0.8));
+    add(cornerButton(*panel_, [this] { closeTouchDown(); }, closePicture));
 }
 
 void RefillDialog::addVideoButton(Pair pictures, Vec2 position) {
