@@ -10,24 +10,35 @@ def _faint_hills(x, foot, w, height):
     return clip(rect(x, foot - height, w, height, r=18), at(x, 0, range_of_hills))
 
 
-def _cleared_panel(w, h, words):
+def _cleared_panel(w, h, words, hill_height=150):
     """The top 105 points stay empty, since the coin and rain header lies over them on a short screen."""
     top, bottom = 150, h * .95
-    return [panel(8, top, w - 16, bottom - top), _faint_hills(24, bottom - 16, w - 48, 150),
+    return [panel(8, top, w - 16, bottom - top), _faint_hills(24, bottom - 16, w - 48, hill_height),
             mirrored(w / 2, lantern(w - 62, top + 34, 58, cord=16)), ribbon(w / 2, top, 500, words, height=80),
             mirrored(w / 2, cloud(w / 2 + 112, h * .292, 54, "#fdeec4"))]
 
 
-register("jlsuccess_pass_bg.png", 720, 760, lambda w, h: _cleared_panel(w, h, "恭喜过关"))
+register("jlsuccess_pass_bg.png", 720, 760, lambda w, h: _cleared_panel(w, h, "恭喜过关", hill_height=200))
 register("caisuccess_bg.png", 720, 760, lambda w, h: _cleared_panel(w, h, "恭喜答对"))
 button_pair("caisuccess_next_btn.png", 360, 108, "下一关")
+
+
+@picture("cleared_scenery.png", 768, 520, density=1.3)
+def lakeside(w, h):
+    """It stands on the foot of the screen, and has no sky: the screen's own colour shows above the hills."""
+    shore = 330
+    lake = linear((0, "#bcd8cc", 0), (.25, "#a9d0c6"), (1, "#5fa59b"))
+    return [sun(590, 130, 40), birds(130, 70), hills(w, shore, 250, count=5, seed=5, opacity=.45),
+            hills(w, shore + 20, 170, seed=9, opacity=.8), rect(0, shore - 50, w, h - shore + 50, lake),
+            ripples(0, shore + 20, w, h - shore - 30), islet(170, 400, 270), pine(116, 378, 124),
+            pavilion(200, 380, 96), boat(520, 392, 120), lotus(670, 474, 130, flip=True)]
 
 
 def _next_for_a_drop(w, h):
     # The spent drop flies to (0.82 w, 0.41 h).
     return [button(w, h), caption(w * .44, h * .44, "下一关", 46, spacing=.06),
             circle(w * .82, h * .43, 31, linear(PAPER, CREAM), LACQUER.edge, 1.5), raindrop(w * .82, h * .42, 46),
-            caption(w * .82 + 22, h * .6, "-1", 22)]
+            circle(w * .82 + 28, h * .24, 18, sheen(AZURE), WHITE, 2), text(w * .82 + 28, h * .24, "-1", 23, WHITE)]
 
 
 twins("jlsuccess_next_btn.png", 360, 108, _next_for_a_drop)

@@ -43,7 +43,7 @@ def picture_reward(w, h):
             shadow(coin_heap(w / 2, 226, 300)), sparkles(90, 130, w - 180, 150, 9, GOLD.base)]
 
 
-@picture("jlreceive_coin_bg.png", 680, 440)
+@picture("jlreceive_coin_bg.png", 744, 440)
 def coin_receipt(w, h):
     """Dark, because the game writes on it in white and orange."""
     body = rect(8, 4, w - 16, h - 18, linear("#d3321c", "#94140e"), 32, sheen(GOLD), 6)

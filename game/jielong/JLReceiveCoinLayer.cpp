@@ -42,7 +42,8 @@ void JLReceiveCoinLayer::init() {
 }
 
 void JLReceiveCoinLayer::menuCreate() {
-    add(cornerButton(*panel_, [this] { closeTouchDown(); }, "public_close_btn.png"));
+    add(cornerButton(
+        *panel_, [this] { closeTouchDown(); }, "public_close_btn.png"));
 
     const RewardVideoUtil& videos = *RewardVideoUtil::getInstance();
     if (!videos.isOpenCoinDouble() || !videos.isShowRewardVideo()) return;

@@ -33,7 +33,7 @@ std::shared_ptr<Sprite> JLRedPaperLayer::envelope() const {
         picture(RewardVideoUtil::getInstance()->isOpenCash() ? "public_money_bg.png" : "public_goldcoin_bg.png");
     panel->add(picture("public_coin.png"), panel->size().at(0.35, 0.5));
     const auto amount = boldText("+" + std::to_string(coins_) + "金币", 58, kWhite);
-    shrinkToFit(*panel->add(amount, panel->size().at(0.55, 0.5)), panel->size().part(0.32, 0.2));
+    shrinkToFit(*panel->add(amount, panel->size().at(0.55, 0.5)), panel->size().part(0.3, 0.2));
     return panel;
 }
 

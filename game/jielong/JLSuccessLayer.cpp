@@ -5,7 +5,6 @@
 #include "game/app/GameSoundUtil.h"
 #include "game/app/UserDefaultUtil.h"
 #include "game/bridge/BannerAdapter.h"
-#include "game/bridge/BannerSmallAdapter.h"
 #include "game/bridge/RewardVideoUtil.h"
 #include "game/jielong/CommentLayer.h"
 #include "game/jielong/GameManager.h"
@@ -23,7 +22,6 @@ namespace {
 
 enum Tag { kFirstIdiomTag = 50 };
 
-constexpr Colour kGround{222, 217, 202};
 constexpr Seconds kFollowUpDelay = 0.2s;
 constexpr int kIdiomGuideStep = 3;
 constexpr int kIdiomsInARow = 3;
@@ -33,7 +31,9 @@ constexpr std::size_t kManyIdioms = 10;
 }  // namespace
 
 JLSuccessLayer::JLSuccessLayer(JLSuccessLayerDelegate& delegate)
-    : Modal(kGround), delegate_(delegate), level_(GameManager::getInstance()->getCurrLevelNum()) {}
+    : ClearedScreen("jlsuccess_pass_bg.png", {"jlsuccess_next_btn.png", "jlsuccess_next_on_btn.png"}),
+      delegate_(delegate),
+      level_(GameManager::getInstance()->getCurrLevelNum()) {}
 
 void JLSuccessLayer::init() {
     menuCreate();
@@ -46,18 +46,8 @@ void JLSuccessLayer::init() {
 }
 
 void JLSuccessLayer::menuCreate() {
-    panel_ = add(picture("jlsuccess_pass_bg.png"), screen().at(0.5, 0.72));
-    coins_ = add(std::make_shared<CoinHeader>());
-    rain_ = add(std::make_shared<RainHeader>(coins_->panel(), [this] { getRainTouchDown(); }));
-    add(boldText("第" + std::to_string(level_) + "关", 34, kBrown), panel_->at(0, 0.21));
-
-    const auto home = menuItem({"public_home_btn.png", "public_home_on_btn.png"}, [this] { touchToHome(); });
-    const double margin = 0.8 * home->width();
-    add(home, {RewardVideoUtil::getInstance()->isOpenCash() ? screen().width - margin : margin, coins_->panel().y()},
-        1);
-
-    next_ = menuItem({"jlsuccess_next_btn.png", "jlsuccess_next_on_btn.png"}, [this] { toNextLevel(); });
-    add(next_, panel_->at(0, -0.45) - next_->size().at(0, 0.6), 1);
+    rain_ = add(std::make_shared<RainHeader>(coinHeader().panel(), [this] { getRainTouchDown(); }));
+    addLevelTitle(level_, 0.21);
 }
 
 void JLSuccessLayer::milestonesCreate() {
@@ -65,7 +55,7 @@ void JLSuccessLayer::milestonesCreate() {
     if (!videos.isOpenCash() || !videos.isShowRewardVideo()) return;
     const GameManager& levels = *GameManager::getInstance();
     const int step = levels.getAppConfigInfo(GameConstants::CONFIG_RED_PAPER).addnum;
-    add(std::make_shared<MilestoneBar>(*panel_, level_, Milestones::after(level_, step, levels.getMaxLevelNum())));
+    add(std::make_shared<MilestoneBar>(panel(), level_, Milestones::after(level_, step, levels.getMaxLevelNum())));
 }
 
 void JLSuccessLayer::chengyuItemCreate() {
@@ -75,11 +65,11 @@ void JLSuccessLayer::chengyuItemCreate() {
     const double top = isCrowded ? 0.14 : 0.14 - 0.2 * pitch;
     for (int index = 0; const ChengyuLevelItemInfo& item : items) {
         const auto [row, column] = std::div(index, kIdiomsInARow);
-        const Vec2 place = panel_->at(-0.4 + 0.3 * column, top - pitch * row);
+        const Vec2 place = panel().at(-0.4 + 0.3 * column, top - pitch * row);
         add(picture("jlsuccess_chengyu_info.png"), place, 1);
 
         const auto idiom =
-            touchArea(panel_->size().part(0.27, 0.8 * pitch), [this, item] { chenyItemTouchDown(item); });
+            touchArea(panel().size().part(0.27, 0.8 * pitch), [this, item] { chenyItemTouchDown(item); });
         idiom->add(boldText(item.name, 32, kDarkBrown), idiom->size().centre());
         add(tagged(kFirstIdiomTag + index++, idiom), place + idiom->size().at(0.5, 0), 1);
     }
@@ -120,12 +110,12 @@ void JLSuccessLayer::grantClearingCoins() {
 }
 
 void JLSuccessLayer::toCoinTimer() {
-    add(JLCoinLayer::create(clearingCoins(level_), coins_->amountPosition()), kPopupZ);
+    add(JLCoinLayer::create(clearingCoins(level_), coinHeader().amountPosition()), kPopupZ);
 }
 
 void JLSuccessLayer::toRadPaperTimer() {
     JLRedPaperLayerDelegate& self = *this;
-    add(JLRedPaperLayer::create(self, coins_->amountPosition()), kPopupZ);
+    add(JLRedPaperLayer::create(self, coinHeader().amountPosition()), kPopupZ);
 }
 
 void JLSuccessLayer::toCommentTimer() {
@@ -147,19 +137,17 @@ void JLSuccessLayer::getRainTouchDown() {
 }
 
 void JLSuccessLayer::touchToHome() {
-    GameSoundUtil::playSound(Sound::Click);
     GameManager::getInstance()->storeProgress();
     doors::goHome();
 }
 
 void JLSuccessLayer::toNextLevel() {
-    GameSoundUtil::playSound(Sound::Click);
     if (UserDefaultUtil::getUserRainNum() < 1) {
         openRainDialog();
         return;
     }
     lock();
-    flySpentDrop(*this, rain_->iconPosition(), next_->at(0.32, 0.09), kPopupZ, [this] { payAndLeave(); });
+    flySpentDrop(*this, rain_->iconPosition(), nextButton().at(0.32, 0.09), kPopupZ, [this] { payAndLeave(); });
 }
 
 void JLSuccessLayer::payAndLeave() {
@@ -174,7 +162,7 @@ std::shared_ptr<JLRainLayer> JLSuccessLayer::openRainDialog() {
 }
 
 void JLSuccessLayer::updateValue() {
-    coins_->updateValue();
+    coinHeader().updateValue();
     rain_->updateValue();
 }
 
@@ -196,13 +184,12 @@ void JLSuccessLayer::onEnter() {
     // Here and not in `init`, so that the countdown goes on after a visit to the account hub.
     refill_ = JLRainScheduleUtil::getInstance()->setDelegate(*this);
     JLRainScheduleUtil::getInstance()->checkSchedule();
-    BannerSmallAdapter::getInstance()->hiddenSmallBanner();
+    ClearedScreen::onEnter();
 }
 
 void JLSuccessLayer::onExit() {
     refill_.reset();
-    BannerAdapter::getInstance()->hiddenBanner();
-    BannerSmallAdapter::getInstance()->requestSmallBanner();
+    ClearedScreen::onExit();
 }
 
 }  // namespace cizora

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "game/app/Modal.h"
 #include "game/data/ContentRecords.h"
 #include "game/jielong/JLRainLayer.h"
 #include "game/jielong/JLRainScheduleUtil.h"
 #include "game/jielong/JLRedPaperLayer.h"
+#include "game/ui/ClearedScreen.h"
 
 namespace cizora {
 
-class CoinHeader;
 class RainHeader;
 
 class JLSuccessLayerDelegate {
@@ -19,7 +18,7 @@ public:
 };
 
 /// Covers the board when the current crossword level is solved: its idioms, its reward, and the ways on and home.
-class JLSuccessLayer final : public Modal,
+class JLSuccessLayer final : public ClearedScreen,
                              public Created<JLSuccessLayer>,
                              private JLRainScheduleUtilDelegate,
                              private JLRainLayerDelegate,
@@ -44,8 +43,8 @@ private:
 
     void chenyItemTouchDown(const ChengyuLevelItemInfo& item);
     void getRainTouchDown();
-    void touchToHome();
-    void toNextLevel();
+    void touchToHome() override;
+    void toNextLevel() override;
     void payAndLeave();
 
     std::shared_ptr<JLRainLayer> openRainDialog();
@@ -61,10 +60,7 @@ private:
 
     JLSuccessLayerDelegate& delegate_;
     int level_;
-    std::shared_ptr<Sprite> panel_;
-    std::shared_ptr<CoinHeader> coins_;
     std::shared_ptr<RainHeader> rain_;
-    std::shared_ptr<MenuItem> next_;
     Listening refill_;
 };
 

@@ -24,7 +24,8 @@ RefillDialog::RefillDialog(std::string videoEvent, std::string spendEvent)
 
 void RefillDialog::addPanel(std::string_view background, std::string_view closePicture) {
     panel_ = add(picture(background), screen().at(0.5, 0.65));
-    add(cornerButton(*panel_, [this] { closeTouchDown(); }, closePicture));
+    add(cornerButton(
+        *panel_, [this] { closeTouchDown(); }, closePicture));
 }
 
 void RefillDialog::addVideoButton(Pair pictures, Vec2 position) {

@@ -41,7 +41,7 @@ const Route kCleared{"cleared", Route::Switches::Both, [](Tour& tour) {
 
                          UserDefaultUtil::addUserRainNum(-4);
                          UserDefaultUtil::setUserRainLastTime(GameCommentUtil::getCurrentTime());
-                         for (const int level : {408, 996}) {
+                         for (const int level : {408, 984}) {
                              clearLevel(tour, opener, level);
                              tour.wait(3s);
                              tour.snap("cleared-level-" + std::to_string(level));
