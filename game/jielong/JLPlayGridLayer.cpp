@@ -127,7 +127,7 @@ void JLPlayGridLayer::showWrongIdiomGuide() {
 }
 
 void JLPlayGridLayer::showGameGuide(const Node& target) {
-    add(tagged(GuideLayer::kTag, GuideLayer::create(target.bounds())), kPopupZ);
+    add(GuideLayer::create(target.bounds()), kPopupZ);
 }
 
 void JLPlayGridLayer::toSuccessTimer() {
