@@ -33,9 +33,9 @@ void Crossword::pickCell(std::size_t cell) {
 }
 
 std::optional<Placement> Crossword::placeCandidate(std::size_t candidate) {
-    const std::string& word = puzzle_.candidates[candidate].word;
-    if (!cursor_ || word.empty()) return std::nullopt;
+    if (!cursor_) return std::nullopt;
     inPool_[candidate] = false;
+    const std::string& word = puzzle_.candidates[candidate].word;
     return setGridBoxValueWithWordText(word, {.cell = *cursor_, .fromCandidate = candidate});
 }
 

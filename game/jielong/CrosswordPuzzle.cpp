@@ -31,7 +31,7 @@ std::size_t findOrAdd(JieLongWordBoxList& cells, const JieLongWordBoxInfo& cell)
 
 std::optional<CrosswordPuzzle::Idiom> createWordBoxList(const ChengyuLevelItemInfo& item, JieLongWordBoxList& cells) {
     const auto words = CustomStringUtil::splitStr(item.name_split, "|");
-    if (words.size() != CrosswordPuzzle::kIdiomLength) return std::nullopt;
+    if (words.size() != CrosswordPuzzle::kIdiomLength || std::ranges::count(words, "") > 0) return std::nullopt;
     CrosswordPuzzle::Idiom idiom{};
     for (std::size_t i = 0; i < idiom.size(); ++i) {
         idiom[i] = findOrAdd(cells, cellOf(item, static_cast<int>(i), words[i]));
