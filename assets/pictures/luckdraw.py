@@ -126,7 +126,7 @@ register("luckdraw/luckdraw_good_fu.png", 300, 240,
 @picture("luckdraw/luckdraw_prize_win_bg.png", 764, 800)
 def records_panel(w, h):
     """Nearly as wide as the screen, for the sake of the date column."""
-    return [panel(2, 2, w - 4, h - 14, border=8), rect(12, 96, w - 24, 48, GOLD.base, opacity=.3),
+    return [panel(2, 2, w - 4, h - 8, border=8, lattice=False), rect(12, 96, w - 24, 48, GOLD.base, opacity=.3),
             mirrored(w / 2, cloud(w / 2 + 132, 52, 66))]
 
 

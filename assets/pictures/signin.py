@@ -57,7 +57,17 @@ def result_panel(w, h):
 
 
 register("signin/signin_gold_bg.png", 720, 640, result_panel)
-register("signin/signin_gold_small_bg.png", 720, 350, result_panel)
+
+
+@picture("signin/signin_gold_small_bg.png", 720, 400)
+def plain_result(w, h):
+    """The game puts the coins and the title on the row at 0.45 of the height, and the balance at 0.88."""
+    row = h * .45
+    inside = rect(10, 7, w - 20, h - 17, r=26)
+    return [result_panel(w, h), clip(inside, rays(w / 2, row, 330, GOLD.base, opacity=.4)),
+            headline(w / 2, 78, "签到成功", 60), sparkles(130, 30, w - 260, 90, 6),
+            rect(44, row - 48, w - 88, 96, "#4a0a0c", 48, GOLD.dark, 1.5, fill_opacity=.55),
+            mirrored(w / 2, coin_heap(w / 2 - 96, 284, 110)), ingot(w / 2, 278, 104)]
 
 
 @picture("signin/signin_double_bg.png", 600, 390)

@@ -25,7 +25,7 @@ void drawAndCollect(Tour& tour, std::uint64_t roll, const std::string& name) {
     tour.wait(6s);
     tour.snap(name);
     tour.tapPicture("luckdraw/luckdraw_award_receive_btn.png");
-    tour.wait(4s);
+    tour.wait(4.5s);
 }
 
 void visitLuckdraw(Tour& tour) {
@@ -34,6 +34,7 @@ void visitLuckdraw(Tour& tour) {
     tour.setRemoteSwitches("open_rainadd=1");
     UserDefaultUtil::setUserGoldCoin(2680);
     UserDefaultUtil::addUserRainNum(-9);
+    UserDefaultUtil::setUserRainLastTime(GameCommentUtil::getCurrentTime());
     UserDefaultUtil::setLuckDrawFuValue(48);
     tour.showScene(Luckdraw::createScene());
     tour.http.answer("getLuckDrawNotice", R"({"luckdrawlist":[{"notice_text":"春风十里 抽中888金币"}]})");
