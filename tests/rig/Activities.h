@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "game/app/GameCommentUtil.h"
-#include "game/home/signin/SigninDoubleLayer.h"
-#include "game/home/signin/SigninLayer.h"
+#include "game/app/UserDefaultUtil.h"
+#include "game/home/GameMain.h"
 #include "tests/rig/GameRig.h"
 
 // What the tests and the tour of the daily activities share.
@@ -15,16 +15,11 @@ inline void arrangeRoll(Rig& rig, std::uint64_t roll) {
     while (cizora::GameCommentUtil::getRandNum(1, 100) != roll) rig.clock.shiftWallTime(std::chrono::seconds(1));
 }
 
-/// Opens the sign-in, and its result, as the home scene does.
-class SigninOpener final : public engine::Layer, public cizora::SigninLayerDelegate {
-public:
-    SigninOpener() { add(cizora::SigninLayer::create(*this)); }
-
-private:
-    void signinLayerToDouble(int coins) override { showResult(coins, true); }
-    void signinLayerToNormal(int coins) override { showResult(coins, false); }
-    void showResult(int coins, bool offer) { add(cizora::SigninDoubleLayer::create())->createReceiveUI(coins, offer); }
-};
+/// The home scene on a later start than the first, when it offers the day's sign-in.
+inline void returnHome(Rig& rig) {
+    cizora::UserDefaultUtil::init();
+    rig.showScene(cizora::GameMain::createScene());
+}
 
 /// A JSON array of `count` objects; `fields` writes the inside of each, counted from 1.
 inline std::string jsonRows(int count, const std::function<std::string(int)>& fields) {

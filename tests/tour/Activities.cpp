@@ -58,7 +58,7 @@ void visitLuckdraw(Tour& tour) {
 void openSignin(Tour& tour) {
     UserDefaultUtil::setLastSigninDate(GameCommentUtil::getYesterdayDate());
     UserDefaultUtil::setSigninCount(4);
-    tour.show(std::make_shared<rig::SigninOpener>());
+    rig::returnHome(tour);
     tour.snap("signin");
     tour.tapPicture("signin/signin_btn.png");
     tour.snap("signin-modes");
@@ -98,7 +98,9 @@ void visitRain(Tour& tour) {
 void visitRanking(Tour& tour) {
     tour.boot(tour.cash);
     tour.bindWeChat();
-    tour.show(RankingLayer::create());
+    UserDefaultUtil::setUserIsNew(0);
+    tour.showScene(GameMain::createScene());
+    stage().runningScene()->add(RankingLayer::create());
     tour.snap("ranking-empty");
 
     const auto reply =

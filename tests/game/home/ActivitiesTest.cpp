@@ -6,6 +6,7 @@
 #include "game/home/ranking/RankingLayer.h"
 #include "game/home/redpaper/Redpaper.h"
 #include "game/home/redpaper/RedpaperOpenLayer.h"
+#include "game/home/signin/SigninLayer.h"
 #include "game/net/HttpRequestUtil.h"
 #include "tests/rig/Activities.h"
 #include "tests/rig/Connection.h"
@@ -65,6 +66,13 @@ protected:
         tapPicture(picture);
     }
 
+    void tapFlipbook(std::string_view stem) {
+        for (const MenuItem* item : all<MenuItem>()) {
+            if (item->pictureName().starts_with(stem)) return tap(*item);
+        }
+        FAIL() << stem;
+    }
+
     void draw(std::string_view button, std::uint64_t roll) {
         arrangeRoll(*this, roll);
         tapPicture(button);
@@ -76,18 +84,14 @@ protected:
         wait(2s);
     }
 
-    void openSignin() { show(std::make_shared<rig::SigninOpener>()); }
-
     void signIn(std::string_view mode) {
-        openSignin();
+        rig::returnHome(*this);
         tapPicture(kSign);
         tapPicture(mode);
     }
 
     /// Plays a rain to its end, and answers what the gains shown added up to.
     int catchEnvelopes(int wanted) {
-        stage().push(Redpaper::createScene());
-        settle();
         tapText("猛戳屏幕抢红包");
         int total = 0;
         for (int caught = 0; !shows<RedpaperOpenLayer>(); wait(0.05s)) {
@@ -333,10 +337,14 @@ TEST_F(Signin, TheStreakGoesOnOnlyFromYesterday) {
 }
 
 TEST_F(Signin, ADayIsSignedOnceUntilMidnight) {
+    struct : SigninLayerDelegate {
+        void signinLayerToDouble(int) override {}
+        void signinLayerToNormal(int) override {}
+    } deaf;
     clock.setLocalTime(2026, 12, 31, 23, 59, 50);
     signIn(kGeneral);
     tapPicture(kGeneral);
-    openSignin();
+    stage().runningScene()->add(SigninLayer::create(deaf));
     tapPicture(kSign);
     EXPECT_THAT(texts(), IsSupersetOf({"已领取", "您已经签到过!"}));
     EXPECT_EQ(balance(), 30);
@@ -391,7 +399,8 @@ TEST_F(Signin, ClosingStoresNothingAndStartsNoVideo) {
     signIn(kClose);
     wait(0.2s);
     EXPECT_FALSE(shows<SigninLayer>());
-    EXPECT_THAT(http.requests, IsEmpty());
+    EXPECT_THAT(coinReports(), IsEmpty());
+    EXPECT_EQ(Player::getLastSigninDate(), "");
 
     signIn(kGeneral);
     tapPicture(kDouble);
@@ -402,12 +411,13 @@ TEST_F(Signin, ClosingStoresNothingAndStartsNoVideo) {
 }
 
 TEST_F(Signin, TheBoardsFeedAdNeedsItsSwitchAndOutlastsTheChoice) {
-    openSignin();
+    setRemoteSwitches("open_bud_flow=1");
+    rig::returnHome(*this);
     wait(1s);
-    EXPECT_THAT(java.calls, IsEmpty());
+    EXPECT_THAT(java.calls, Not(Contains(StartsWith("requestFlow"))));
 
     setRemoteSwitches("open_sign_flow=1&open_bud_flow=1");
-    openSignin();
+    rig::returnHome(*this);
     clearRecords();
     tapPicture(kSign);
     wait(0.2s);
@@ -420,6 +430,8 @@ TEST_F(EnvelopeRain, PaysTheCatchWithinItsBoundsOnceAndPopsOnce) {
     stage().push(std::make_shared<engine::Scene>());
     for (const int envelopes : {0, 10, 40}) {
         clearRecords();
+        stage().push(Redpaper::createScene());
+        settle();
         const int caught = catchEnvelopes(envelopes);
         EXPECT_THAT(caught, AllOf(testing::Ge(5 * envelopes), testing::Le(10 * envelopes)));
         takeRainReward();
@@ -541,7 +553,7 @@ TEST_F(Ranking, LeavingKeepsALaterListenersPlace) {
 TEST_F(Activities, ADayAgainstTheStandInEndsWithTheLedgerEqualToTheBalance) {
     rig::LocalServer server;
     const rig::Connection connection{*this, server};
-    HttpRequestUtil::getInstance()->requestData("saveUserInfo");
+    rig::returnHome(*this);
     awaitReplies();
     HttpRequestUtil::getInstance()->getWeiXinAccessToken("code");
     awaitReplies();
@@ -551,19 +563,26 @@ TEST_F(Activities, ADayAgainstTheStandInEndsWithTheLedgerEqualToTheBalance) {
     tapPicture(kDouble);
     wait(0.5s);
     finishVideo();
+    tapPicture("public_close_btn.png");
+    wait(0.2s);
+    EXPECT_TRUE(showsText("90")) << "the home scene shows the new balance";
 
-    showScene(Luckdraw::createScene());
+    tapFlipbook("main_btn/main_free_luck");
     draw(kFreeDraw, kRollFor888);
     collect();
     draw(kPaidDraw, kRollForNothing);
     tapPicture("luckdraw/luckdraw_prize_win_btn.png");
     awaitReplies();
     EXPECT_THAT(texts(), Contains("免费抽奖"));
+    tapPicture(kClose);
+    wait(0.2s);
+    tapPicture("public_home_btn.png");
 
+    tapFlipbook("main_btn/main_redp_rain");
     catchEnvelopes(0);
     takeRainReward();
 
-    show(RankingLayer::create());
+    tapPicture("main_btn/main_ranking_btn.png");
     tapText("财富排行");
     awaitReplies();
     EXPECT_THAT(texts(), AllOf(Contains("第1名"), Contains("908金币").Times(2)));
