@@ -4,6 +4,7 @@
 #include "game/app/GameSoundUtil.h"
 #include "game/bridge/RewardVideoUtil.h"
 #include "game/home/LivelyItems.h"
+#include "game/home/luckdraw/Luckdraw.h"
 #include "game/home/ranking/RankingLayer.h"
 
 namespace cizora {
@@ -13,6 +14,7 @@ enum Tag { kMenuTag = 28, kLuckdrawTag = 34, kRankingTag = 35, kShareTag = 36 };
 
 void touchLuckdraw() {
     GameSoundUtil::playSound(Sound::Click);
+    stage().replace(Luckdraw::createScene());
 }
 
 void toShare() {

@@ -63,7 +63,8 @@ void VisitPopups::showSignin() {
 }
 
 void VisitPopups::showSigninResult(int coins, bool toDouble) {
-    const auto result = SigninDoubleLayer::create();
+    paid_();
+    const auto result = SigninDoubleLayer::create(paid_);
     result->createReceiveUI(coins, toDouble);
     home_.add(result, kSigninZ);
 }

@@ -23,7 +23,7 @@ constexpr Seconds kVideoDelay = 0.5s;
 
 }  // namespace
 
-SigninDoubleLayer::SigninDoubleLayer() : Modal(kActivityDim) {}
+SigninDoubleLayer::SigninDoubleLayer(std::function<void()> paid) : Modal(kActivityDim), paid_(std::move(paid)) {}
 
 void SigninDoubleLayer::init() {
     add(std::make_shared<FeedAd>(0.4s));
@@ -90,6 +90,7 @@ void SigninDoubleLayer::grantDouble() {
     grantSigninCoins(amount, "超级签到翻倍奖励");
     ToastUtil::showToast(fmt::format("您已获得{}金币", amount));
     balance_->updateValue();
+    paid_();
 }
 
 }  // namespace cizora

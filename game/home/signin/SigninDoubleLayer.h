@@ -12,7 +12,8 @@ namespace cizora {
 /// The result of a sign-in, which may offer a multiple of its coins on top for a video.
 class SigninDoubleLayer final : public Modal, public Created<SigninDoubleLayer> {
 public:
-    SigninDoubleLayer();
+    /// `paid` runs when the video has changed the balance.
+    explicit SigninDoubleLayer(std::function<void()> paid);
     void init();
 
     /// Call it once; nothing shows before.
@@ -27,6 +28,7 @@ private:
     void receiveTouchDown();
     void grantDouble();
 
+    std::function<void()> paid_;
     int coins_ = 0;
     int multiplier_ = kLeastMultiplier;
     bool received_ = false;
