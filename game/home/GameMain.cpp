@@ -13,6 +13,7 @@
 #include "game/home/RainBubbles.h"
 #include "game/home/RedPaperRainButton.h"
 #include "game/home/SoundPanel.h"
+#include "game/jielong/GameJLPlay.h"
 #include "game/net/HttpRequestUtil.h"
 #include "game/ui/CoinHeader.h"
 #include "game/ui/Flights.h"
@@ -32,6 +33,7 @@ void hangCoins(Node& tree) {
 
 void enterCrossword() {
     UserDefaultUtil::addUserRainNum(-1);
+    stage().replace(GameJLPlay::createScene());
 }
 
 void touchCai() {
