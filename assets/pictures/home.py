@@ -30,18 +30,18 @@ def start_button(w, h):
 twins("main_start_btn.png", 360, 112, start_button)
 button_pair("main_btn/main_kuatucai_btn.png", 320, 100, "看图猜成语", JADE, size=36,
             mark=partial(sticker, "framed-picture"))
-button_pair("main_getcoin_btn.png", 220, 68, "免费金币", GOLD, mark="video", size=30)
+button_pair("main_getcoin_btn.png", 220, 62, "免费金币", GOLD, mark="video", size=30)
 
 
 def tip(w, h):
     """A dark label whose tail points up."""
     x, top = w / 2, h * .2
-    return outlined(rect(3, top + 1, w - 6, h - top - 4, TIP_GROUND, h),
+    return outlined(rect(3, top + 1, w - 6, h - top - 3, TIP_GROUND, h),
                     polygon([(x - top, top + 2), (x, 3), (x + top, top + 2)], TIP_GROUND), colour=GOLD.base, line=1.6)
 
 
 register("main_cashtip_bg.png", 384, 54, tip)
-register("main_btn/main_getcoin_time_tip.png", 104, 36, tip)
+register("main_btn/main_getcoin_time_tip.png", 104, 40, tip)
 
 
 @picture("main_bubble_rain.png", 88, 88)

@@ -6,7 +6,7 @@ from .pages import LIST_WIDTH, list_sheet, titled_sheet, writing_field
 
 ROWS = 7
 
-register("setting_detail_bg.png", LIST_WIDTH, ROWS * 132, list_sheet)
+register("setting_detail_bg.png", LIST_WIDTH, ROWS * 156, list_sheet)
 
 
 @picture("feedback_context_bg.png", 700, 440)

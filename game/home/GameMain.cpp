@@ -60,7 +60,7 @@ void GameMain::init() {
     HttpRequestUtil::getInstance()->requestData(kUserInfo);
     RewardVideoUtil::getInstance()->initAppConfigInfo();
 
-    visitPopups_ = std::make_unique<VisitPopups>(*this, *start_, [this] { updateValue(); });
+    visitPopups_ = std::make_unique<VisitPopups>(*this, *start_, [this] { updateUIStatus(); });
     visitPopups_->show();
 }
 
@@ -70,7 +70,7 @@ void GameMain::createGarden() {
 
     const auto tree = add(picture("main_tree_bg.png"), screen().at(0.52, 0.42));
     if (RewardVideoUtil::getInstance()->isOpenCash()) hangCoins(*tree);
-    add(std::make_shared<FreeCoinButton>(*tree, [this] { updateValue(); }));
+    add(std::make_shared<FreeCoinButton>(*tree, [this] { updateUIStatus(); }));
 }
 
 void GameMain::createHeader() {
@@ -103,7 +103,6 @@ void GameMain::onEnter() {
     GameSoundUtil::playMusic();
     refill_ = JLRainScheduleUtil::getInstance()->initSchedule(*this);
     JLRainScheduleUtil::getInstance()->checkSchedule();
-    updateValue();
     updateUIStatus();
     FlowAdapter::getInstance()->hiddenFlow();
 }
@@ -121,6 +120,7 @@ void GameMain::updateValue() {
 }
 
 void GameMain::updateUIStatus() {
+    updateValue();
     cashTip_->updateUIStatus();
     redPaperRain_->update();
 }
@@ -128,7 +128,6 @@ void GameMain::updateUIStatus() {
 void GameMain::dataRequestCompleted(const std::string& tag) {
     if (tag != kUserInfo) return;
     RewardVideoUtil::getInstance()->initAppConfigInfo();
-    updateValue();
     updateUIStatus();
 }
 

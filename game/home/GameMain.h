@@ -31,7 +31,9 @@ private:
     void createPlayButtons();
     void createCornerButtons();
 
+    /// The coins, the rain and the grade.
     void updateValue();
+    /// Those, and all that depends on the balance or the switches.
     void updateUIStatus();
 
     void touchStartGame();

@@ -19,7 +19,7 @@ GradeScroll::GradeScroll() : Sprite("main_grade_bg.png") {
 
 void GradeScroll::updateValue() {
     const GradeInfo grade = DBDataAccess::getInstance()->getGradeInfo(UserDefaultUtil::getUserJLLevelID());
-    number_->setText("级别" + std::to_string(grade.grade));
+    setFittedText(*number_, "级别" + std::to_string(grade.grade), 0.35 * width());
     setFittedText(*name_, grade.grade_name, 0.7 * width());
 }
 

@@ -4,6 +4,7 @@
 #include "game/app/GameSoundUtil.h"
 #include "game/app/UserDefaultUtil.h"
 #include "game/bridge/RewardVideoUtil.h"
+#include "game/ui/Fitting.h"
 #include "game/ui/HeadPicture.h"
 
 namespace cizora {
@@ -12,6 +13,8 @@ namespace {
 enum Tag { kAmountTag = 10, kHeadTag = 22, kHeadPictureTag = 23, kCashTag = 24, kPanelTag = 27 };
 
 constexpr double kIconScale = 0.66;
+// Between the coin and the cash button, in widths of the panel.
+constexpr double kAmountRoom = 0.46;
 
 void toAccountHub() {
     GameSoundUtil::playSound(Sound::Click);
@@ -44,6 +47,7 @@ CoinHeader::CoinHeader(bool showsCashButton) {
 
 void CoinHeader::updateValue() {
     amount_->setText(std::to_string(UserDefaultUtil::getUserGoldCoin()));
+    shrinkToWidth(*amount_, kAmountRoom * panel_->width());
 }
 
 void CoinHeader::createUserHeadImage() {

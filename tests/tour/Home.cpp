@@ -43,7 +43,7 @@ const Route kRegular{"home", Route::Switches::Both, [](Tour& tour) {
                          tour.snap("home-waiting");
 
                          tour.clock.shiftWallTime(1h);
-                         Player::setUserGoldCoin(1234567);
+                         tour.http.answer("saveUserInfo", R"({"userinfo":{"goldcoin":1234567}})");
                          tour.wait(4s);
                          tour.tapPicture("main_sound_btn.png");
                          tour.tapPicture("main_sound_on.png");

@@ -249,6 +249,7 @@ TEST_F(Home, TheAwardPaysOnceAndTheGuideFollows) {
     EXPECT_EQ(Player::getUserGoldCoin(), 300);
     EXPECT_THAT(sent("saveGoldCoin", "event_name"), ElementsAre("新人奖励"));
     EXPECT_THAT(all<GuideLayer>(), SizeIs(1));
+    EXPECT_TRUE(showsText("距离提现0.3元额度还差2700"));
 
     goHome();
     EXPECT_FALSE(shows<NewAwardLayer>() || shows<GuideLayer>() || shows<SigninLayer>());
