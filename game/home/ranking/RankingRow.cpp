@@ -9,6 +9,9 @@
 namespace cizora {
 namespace {
 
+enum MyTag { kMyGroundTag = 57, kMyPlaceTag, kMyFrameTag, kMyHeadTag, kMyNameTag, kMyValueTag };
+enum RowTag { kLineTag = 100, kMedalTag, kPlaceTag, kFrameTag, kHeadTag, kNameTag, kValueTag };
+
 constexpr std::size_t kMedals = 3;
 constexpr Colour kPlaceRed{219, 65, 33};
 constexpr double kFontSize = 26;
@@ -41,34 +44,35 @@ std::string myName() {
 }
 
 std::shared_ptr<Node> placeMark(std::size_t place) {
-    if (place <= kMedals) return picture(fmt::format("ranking/ranking_num{}.png", place));
-    return boldText(std::to_string(place), 32, kPlaceRed);
+    if (place <= kMedals) return tagged(kMedalTag, picture(fmt::format("ranking/ranking_num{}.png", place)));
+    return tagged(kPlaceTag, boldText(std::to_string(place), 32, kPlaceRed));
 }
 
 }  // namespace
 
 void updateCellUI(Node& row, std::size_t index, const RankingInfo& player, RankType type) {
     const auto column = [&row](double share) { return row.size().at(share, 0.5); };
-    const auto line = picture("ranking/ranking_record_line.png");
+    const auto line = tagged(kLineTag, picture("ranking/ranking_record_line.png"));
     row.add(line, {row.width() / 2, line->height() / 2});
     row.add(placeMark(index + 1), column(0.12));
-    row.add(picture(kHeadFrame), column(0.28));
-    row.add(rowHead(player.id, player.wx_avatarurl, index), column(0.28));
-    row.add(cutTo(kNameRoom * row.width(), boldText(player.wx_nickname, kFontSize, kBrown)), column(0.5));
+    row.add(tagged(kFrameTag, picture(kHeadFrame)), column(0.28));
+    row.add(tagged(kHeadTag, rowHead(player.id, player.wx_avatarurl, index)), column(0.28));
+    row.add(cutTo(kNameRoom * row.width(), tagged(kNameTag, boldText(player.wx_nickname, kFontSize, kBrown))),
+            column(0.5));
 
     const Scores scores{player.jl_levelid, player.cai_levelid, player.gold_coin_total};
-    row.add(boldText(scoreText(scores, type), kFontSize, kRed), column(0.82));
+    row.add(tagged(kValueTag, boldText(scoreText(scores, type), kFontSize, kRed)), column(0.82));
 }
 
 MyRankingRow::MyRankingRow(double panelWidth) : panelWidth_(panelWidth) {
     const auto column = [panelWidth](double share) { return Vec2{share * panelWidth, 0}; };
-    add(picture("ranking/ranking_item_my.png"));
-    place_ = add(boldText("", kFontSize, kBrown), column(-0.38));
-    add(picture(kHeadFrame), column(-0.22));
-    const auto head = add(playerHead(), column(-0.22));
-    const auto name = cutTo(kNameRoom * panelWidth, boldText(myName(), kFontSize, kBrown));
+    add(tagged(kMyGroundTag, picture("ranking/ranking_item_my.png")));
+    place_ = add(tagged(kMyPlaceTag, boldText("", kFontSize, kBrown)), column(-0.38));
+    add(tagged(kMyFrameTag, picture(kHeadFrame)), column(-0.22));
+    const auto head = add(tagged(kMyHeadTag, playerHead()), column(-0.22));
+    const auto name = cutTo(kNameRoom * panelWidth, tagged(kMyNameTag, boldText(myName(), kFontSize, kBrown)));
     add(name, head->at(0.5, 0) + name->size().at(0.6, 0));
-    value_ = add(boldText("", kFontSize, kRed), column(0.32));
+    value_ = add(tagged(kMyValueTag, boldText("", kFontSize, kRed)), column(0.32));
 }
 
 void MyRankingRow::updateMyRankingUI(const RankingList& reply, RankType type) {
