@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/app/Look.h"
+
+namespace cizora {
+
+/// The level's picture on its mount. Add it at the origin of its screen.
+class PictureFrame final : public Node {
+public:
+    PictureFrame();
+
+    /// Without such a picture the mount is hidden too.
+    void createImageUI(const std::string& imagename);
+
+private:
+    std::shared_ptr<Sprite> picture_;
+};
+
+}  // namespace cizora
