@@ -4,6 +4,7 @@
 #include "game/app/UserDefaultUtil.h"
 #include "game/bridge/FlowAdapter.h"
 #include "game/bridge/RewardVideoUtil.h"
+#include "game/cai/GameCaiPlay.h"
 #include "game/home/ActivityMenu.h"
 #include "game/home/CashTip.h"
 #include "game/home/FreeCoinButton.h"
@@ -38,6 +39,7 @@ void enterCrossword() {
 
 void touchCai() {
     GameSoundUtil::playSound(Sound::Click);
+    stage().replace(GameCaiPlay::createScene());
 }
 
 void toAbout() {
