@@ -1,5 +1,7 @@
 #include "game/app/Doors.h"
 
+#include "game/cash/CashHome.h"
+#include "game/cash/IncomeHome.h"
 #include "game/home/GameMain.h"
 #include "game/home/ShareLayer.h"
 #include "game/launch/GameWelcome.h"
@@ -17,11 +19,11 @@ void goHome() {
 }
 
 void openAccountHub() {
-    // TODO: the account hub.
+    stage().push(CashHome::createScene());
 }
 
 void openIncomeHub() {
-    // TODO: the income hub.
+    stage().push(IncomeHome::createScene());
 }
 
 void openSharePoster(engine::Node& opener, const std::string& words) {

@@ -11,7 +11,7 @@ namespace {
 constexpr int kSpendEvent = 3;
 constexpr float kCoinsPerYuan = 10000;
 
-float inYuan(int coins) {
+float inYuan(std::int64_t coins) {
     return static_cast<float>(coins) / kCoinsPerYuan;
 }
 
@@ -32,7 +32,7 @@ std::string moneyText(int coins) {
     return fmt::format("{:g}", inYuan(coins));
 }
 
-std::string yuanText(int coins) {
+std::string yuanText(std::int64_t coins) {
     return fmt::format("￥{:.2f}", inYuan(coins));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "game/net/ReplyRecords.h"
@@ -22,6 +23,6 @@ void grant(const GoldcoinEventInfo& event);
 /// What the coins are worth, as in "0.5" or "123.457".
 std::string moneyText(int coins);
 /// The same with a sign and two decimals, as in "￥0.50".
-std::string yuanText(int coins);
+std::string yuanText(std::int64_t coins);
 
 }  // namespace cizora::coins

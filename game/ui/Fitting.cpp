@@ -1,9 +1,7 @@
 #include "game/ui/Fitting.h"
 
-#include <algorithm>
-
-#include "engine/text/Utf8.h"
 #include "engine/widgets/ScrollView.h"
+#include "game/ui/OneLine.h"
 
 namespace cizora {
 namespace {
@@ -11,27 +9,11 @@ namespace {
 // Any smaller is hard to read.
 constexpr double kSmallestScale = 0.7;
 
-/// How many of the line's characters leave room for an ellipsis.
-std::size_t lengthWithin(const engine::TextLayout& line, double room) {
-    const auto firstOut = std::ranges::find_if(
-        line.glyphs, [&](const auto& glyph) { return glyph.pen.x + glyph.advance + line.font.size > room; });
-    return firstOut == line.glyphs.end() ? std::u32string::npos : firstOut->index;
-}
-
 }  // namespace
 
-void shrinkToWidth(Node& node, double room) {
-    node.setScale(node.width() > room ? room / node.width() : 1.0);
-}
-
 void setFittedText(Label& label, const std::string& words, double room) {
-    std::u32string line = engine::decodeUtf8(words);
-    std::ranges::replace(line, U'\n', U' ');
-    label.setText(engine::encodeUtf8(line));
-    if (const double widest = room / kSmallestScale; label.width() > widest) {
-        label.setText(engine::encodeUtf8(line.substr(0, lengthWithin(label.layout(), widest))) + "…");
-    }
-    shrinkToWidth(label, room);
+    setOneLine(label, words, room / kSmallestScale);
+    shrinkToFit(label, {room, label.height()});
 }
 
 std::shared_ptr<Label> fitted(std::shared_ptr<Label> label, double room) {

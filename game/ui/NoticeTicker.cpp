@@ -1,6 +1,6 @@
 #include "game/ui/NoticeTicker.h"
 
-#include "game/ui/OneLine.h"
+#include "game/ui/Fitting.h"
 
 namespace cizora {
 namespace {
@@ -8,7 +8,6 @@ namespace {
 constexpr Seconds kInterval = 3s;
 // The line blinks, so that a notice is seen to be new.
 constexpr Seconds kBlank = 0.1s;
-constexpr double kRoom = 560;
 
 }  // namespace
 
@@ -24,7 +23,7 @@ void NoticeTicker::showNext() {
     if (notice.empty()) return;
     setVisible(false);
     run(act::sequence(
-        {act::wait(kBlank), act::show(), act::call([this, notice] { setOneLine(*this, notice, kRoom); })}));
+        {act::wait(kBlank), act::show(), act::call([this, notice] { setFittedText(*this, notice, room_); })}));
 }
 
 }  // namespace cizora

@@ -9,8 +9,7 @@ namespace cizora {
 class NoticeTicker final : public Label {
 public:
     /// No notice is shown wider than `room`.
-    explicit NoticeTicker(engine::LabelStyle style, double room = screen().width)
-        : Label("", std::move(style)), room_(room) {}
+    explicit NoticeTicker(engine::LabelStyle style, double room = 560) : Label("", std::move(style)), room_(room) {}
 
     void setNotices(const NoticeList& list);
 
