@@ -4,7 +4,7 @@ import qrcode
 
 from kit import *
 
-from .pages import sheet
+from .pages import SCENERY_DENSITY, sheet
 
 QUIET_MODULES = 4  # The blank margin that a scanner needs round a code.
 CODE_OFFSET = .03  # The page puts the picture this share of its size right of and below the centre.
@@ -67,3 +67,12 @@ def invitation_letter(w, h):
             _envelope_pocket(left, h * .68, width, h - 12), _steps(w, h * .852),
             mirrored(w / 2, coin(left + 4, h * .68, 26, rotate=20), red_envelope(left + 34, 102, 74, "", rotate=-18)),
             sparkles(170, 24, w - 340, 130, 10, seed=6), headline(w / 2, 90, "邀好友 赚现金", 78, rim="#a5200f")]
+
+
+@picture("income/income_scancode_ground.png", 768, 860, density=SCENERY_DENSITY)
+def festive_ground(w, h):
+    """Tone on tone, under the rules. A short screen hides the clouds behind the envelope."""
+    clouds = [cloud(x, y, width, "#cf4032", "#e9a04e", flip=x > w / 2)
+              for x, y, width in ((190, 170, 190), (w - 180, 260, 170), (w / 2 - 20, 290, 96))]
+    return [hills(w, h + 30, 470, "#8f1712", 5, seed=3, opacity=.55), group(clouds, opacity=.8),
+            sparkles(110, 90, w - 220, 230, 12, seed=3)]

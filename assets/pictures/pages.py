@@ -25,6 +25,28 @@ def watermark(w, foot):
                  opacity=.17)
 
 
+# Scenery for the pages without a background of their own. The game scales it to the screen's width.
+SCENERY_DENSITY = 1.125
+
+
+@picture("page_sky.png", 768, 460, density=SCENERY_DENSITY)
+def page_sky(w, h):
+    return [rect(0, 0, w, h, linear("#ffd97f", (.5, "#ffe7a8"), (1, CREAM, 0))),
+            rays(w / 2, 130, 330, "#fffbe6", 20, .8),
+            cloud(206, 44, 84, opacity=.6, flip=True), cloud(w - 196, 30, 64, opacity=.5)]
+
+
+@picture("page_shore.png", 768, 560, density=SCENERY_DENSITY)
+def page_shore(w, h):
+    """Its foot is open water, pale enough for a footnote or a banner."""
+    bank = h - 190
+    water = rect(0, bank - 30, w, 220, linear((0, "#e4efd6", 0), (.2, "#dcecd6"), (1, "#f3f0cd")))
+    return [group(sun(w * .72, 150, 46), birds(w * .52, 110), opacity=.7),
+            hills(w, bank, 250, "#8fbcae", 5, seed=5, opacity=.45), water, ripples(0, bank + 10, w, 60, 10),
+            hills(w, bank + 14, 160, seed=12, opacity=.65), pine(70, bank + 4, 170), boat(w * .56, bank + 22, 92),
+            lotus(w - 86, bank + 10, 104)]
+
+
 def sheet(x, y, w, h, *printed, r=22):
     """A raised, gold-edged sheet, with whatever is printed on it cut to its shape."""
     return [card(x, y, w, h, SHEET, r), clip(rect(x, y, w, h, r=r), printed), rect(x, y, w, h, None, r, TAN, 2)]

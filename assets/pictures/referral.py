@@ -42,9 +42,9 @@ def income_panel(w, h):
     """The sheet ends above the rules, whose length is the server's to choose."""
     captions = [text(w * share, h * .725, words, 32, BROWN, PLAIN) for share, words in
                 ((.25, "邀请收益"), (.75, "好友进贡"))]
-    return [sheet(4, -30, w - 8, h * .81 + 30, cloud(w - 100, h * .095, 96, CREAM, flip=True, opacity=.7)),
+    return [sheet(4, -30, w - 8, h * .795 + 30, cloud(w - 100, h * .095, 96, CREAM, flip=True, opacity=.7)),
             _under_tabs(w), heading_mark(26, h * .1), heading_mark(26, h * .49),
-            _figure_pair(w, h * .17, h * .255), _figure_pair(w, h * .555, h * .23), captions]
+            _figure_pair(w, h * .17, h * .255), _figure_pair(w, h * .555, h * .22), captions]
 
 
 @picture("income/income_friend_bg.png", PANEL_WIDTH, 1000)

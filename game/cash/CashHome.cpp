@@ -63,6 +63,8 @@ void CashHome::onExit() {
 }
 
 void CashHome::menuCreate() {
+    add(sky());
+    add(ground());
     createPlayer();
 
     const auto code = invitationCodeFrame();

@@ -19,6 +19,8 @@ constexpr double kFieldFontSize = 36;
 }  // namespace
 
 void CashInvitation::menuCreate() {
+    add(sky());
+    add(ground());
     addTitle("填写邀请码", 2);
     createField();
 

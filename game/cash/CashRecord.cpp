@@ -30,6 +30,8 @@ void CashRecord::onEnter() {
 }
 
 void CashRecord::menuCreate() {
+    add(sky());
+    add(ground());
     addTitle("提现记录", 1.5);
     addBackButton();
 }

@@ -53,6 +53,7 @@ Entry entryOf(const FriendInfo& invited) {
 }  // namespace
 
 void IncomeFriendLayer::friendUICreate(double top, const std::string& explanation) {
+    add(ground());
     panel_ = picture("income/income_friend_bg.png");
     add(panel_, {screen().width / 2, top - panel_->height() / 2});
     createSubTabUI(top);

@@ -4,6 +4,7 @@
 
 #include "game/app/Doors.h"
 #include "game/app/GameSoundUtil.h"
+#include "game/cash/CashLook.h"
 #include "game/data/DBDataAccess.h"
 #include "game/net/HttpRequestUtil.h"
 #include "game/ui/Fitting.h"
@@ -24,6 +25,7 @@ constexpr auto kOtherTab = "income/income_tab2.png";
 
 void IncomeHome::init() {
     terms_ = DBDataAccess::getInstance()->getFriendConfigInfo();
+    add(sky());
     addBackButton();
     tabUICreate();
     updateLayer();

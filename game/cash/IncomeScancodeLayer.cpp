@@ -36,6 +36,7 @@ void IncomeScancodeLayer::init() {
 }
 
 void IncomeScancodeLayer::menuCreate() {
+    add(ground("income/income_scancode_ground.png"));
     add(backButton([this] { closeSoon(); }));
 
     letter_ = add(hangingPanel("income/income_scancode_bg.png", 0.6));

@@ -153,8 +153,10 @@ void walkAsNewcomer(Tour& tour) {
     tour.snap("cash-new-withdrawal-history");
 
     tour.tapPicture(kBack);
+    tour.tapPicture(kBack);
     tour.bindWeChat();
     UserDefaultUtil::setUserGoldCoin(3500);
+    tour.tapPicture(kWithdraw);
     tour.tapPicture(kWithdraw);
     tour.http.answer("applyCash", R"({"code": "success"})");
     tour.tapPicture("popwin_ok_btn.png");
