@@ -2,7 +2,7 @@
 
 from kit import *
 
-from .pages import LIST_WIDTH, brocade, sheet, writing_field
+from .pages import LIST_WIDTH, brocade, sheet, watermark, writing_field
 
 DOOR_SIZE = 120
 DOOR_PLACES = (.18, .48, .78)  # Where the hub puts its three doors, as shares of the panel's width.
@@ -40,10 +40,8 @@ def _moon_gate(x, y):
 @picture("cash_home_info_bg.png", LIST_WIDTH, 580)
 def balance_panel(w, h):
     band = h * .31
-    shore = [hills(w, h + 6, 112, "#7fb5a6", 6, seed=3, opacity=.55), hills(w, h + 18, 90, count=5, seed=8, opacity=.8),
-             pine(52, h - 4, 92), pavilion(w - 70, h - 12, 76), boat(w * .62, h - 28, 64)]
     hem = [rect(0, 0, w, 14, sheen(LACQUER)), rect(0, 14, w, 3, GOLD.base)]
-    return [sheet(4, 2, w - 8, h - 9, brocade(0, 0, w, band), hem, shore, r=26),
+    return [sheet(4, 2, w - 8, h - 9, brocade(0, 0, w, band), hem, watermark(w, h + 40), r=26),
             plaque(w / 2, band, 190, "我的财富", height=54),
             [_moon_gate(w * place, h * .56) for place in DOOR_PLACES]]
 
