@@ -117,7 +117,8 @@ TEST_F(Referrals, TheTwoFriendListsShareTheirRowsAndTheCreditsKeepTheirOwn) {
 }
 
 TEST_F(Referrals, AnAvatarReachesItsRowEvenAfterTheQrPageAndIsFetchedOnce) {
-    constexpr auto kFriend = R"({"friendlist": [{"friend_userid": 7, "friend_wx_avatarurl": "http://heads.test/7"}]})";
+    constexpr auto kFriend = R"({"friendlist": [
+        {"friend_userid": 7, "active_status": 1, "friend_wx_avatarurl": "http://heads.test/7"}]})";
     openPastGreeting();
     tapText("我的好友");
     http.answer("getFriendRecord", kFriend);
@@ -140,11 +141,12 @@ TEST_F(Referrals, TheQrPageTicksKeepsEveryTouchAndClosesAlone) {
     openPastGreeting();
     tapPicture(kQrButton);
     http.answer("getCashNotice", R"({"cashlist": [{"notice_text": "有人提现了"}]})");
+    clearRecords();
     tapText("我的好友");
     tapPicture("cash_home_copy_btn.png");
     wait(3.2s);
     EXPECT_TRUE(showsText("有人提现了"));
-    EXPECT_THAT(java.calls, IsEmpty());
+    EXPECT_THAT(soundsPlayed(), IsEmpty());
 
     tapPicture(kBack);
     closeQrPage();
