@@ -63,8 +63,7 @@ void CashHome::onExit() {
 }
 
 void CashHome::menuCreate() {
-    add(sky());
-    add(ground());
+    addScenery();
     createPlayer();
 
     const auto code = invitationCodeFrame();

@@ -19,8 +19,7 @@ constexpr double kFieldFontSize = 36;
 }  // namespace
 
 void CashInvitation::menuCreate() {
-    add(sky());
-    add(ground());
+    addScenery();
     addTitle("填写邀请码", 2);
     createField();
 

@@ -11,14 +11,6 @@ namespace {
 
 constexpr int kNoticeTag = 15;
 
-std::shared_ptr<Sprite> scenery(std::string_view name, Vec2 edge) {
-    auto sprite = picture(name);
-    sprite->setAnchor(edge);
-    sprite->setPosition(screen().at(edge.x, edge.y));
-    if (sprite->hasPicture()) sprite->setScale(screen().width / sprite->width());
-    return sprite;
-}
-
 void toCopy() {
     GameSoundUtil::playSound(Sound::Click);
     GameCommentUtil::copyToClipboard(UserDefaultUtil::getUserInvitationCode());
@@ -32,14 +24,6 @@ std::shared_ptr<Sprite> pageBackground(std::string_view name) {
     sprite->setPosition(screen().centre());
     if (sprite->hasPicture()) sprite->setScale({screen().width / sprite->width(), screen().height / sprite->height()});
     return sprite;
-}
-
-std::shared_ptr<Sprite> sky() {
-    return scenery("page_sky.png", {0.5, 1});
-}
-
-std::shared_ptr<Sprite> ground(std::string_view name) {
-    return scenery(name, {0.5, 0});
 }
 
 std::shared_ptr<NoticeTicker> withdrawalTicker(Colour colour, double room) {

@@ -19,10 +19,6 @@ constexpr TextOptions paragraph(double width, double lineSpacing = kLineSpacing)
 /// A picture that is stretched over the whole screen.
 std::shared_ptr<Sprite> pageBackground(std::string_view name);
 
-// Scenery as wide as the screen, in its place at the top or at the foot.
-std::shared_ptr<Sprite> sky();
-std::shared_ptr<Sprite> ground(std::string_view name = "page_shore.png");
-
 /// The line that tells of other players' withdrawals.
 std::shared_ptr<NoticeTicker> withdrawalTicker(Colour colour, double room);
 

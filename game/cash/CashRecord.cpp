@@ -30,8 +30,7 @@ void CashRecord::onEnter() {
 }
 
 void CashRecord::menuCreate() {
-    add(sky());
-    add(ground());
+    addScenery();
     addTitle("提现记录", 1.5);
     addBackButton();
 }

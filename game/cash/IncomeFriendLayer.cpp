@@ -5,6 +5,7 @@
 #include "game/ui/Coins.h"
 #include "game/ui/Fitting.h"
 #include "game/ui/HeadPicture.h"
+#include "game/ui/Page.h"
 
 namespace cizora {
 namespace {
@@ -13,6 +14,9 @@ constexpr int kArrowTag = 36;
 constexpr int kRowsInView = 8;
 // In widths of the panel.
 constexpr double kSubTabPitch = 0.3;
+
+// Three lines: a short screen has no more room under the panel.
+constexpr double kTallestFootnote = 110;
 
 constexpr auto kNotActive = "待激活";
 constexpr auto kDefaultExplanation =
@@ -61,8 +65,7 @@ void IncomeFriendLayer::friendUICreate(double top, const std::string& explanatio
 
     const auto label = text(explanation.empty() ? kDefaultExplanation : explanation, 24, kBrown,
                             {.lineSpacing = kLineSpacing, .width = panel_->width()});
-    // Its top comes to 1.3 of its height, and has to stay under the panel.
-    const auto footnote = withinHeight(label, std::max(panel_->bounds().y / 1.3, 0.11 * panel_->height()));
+    const auto footnote = withinHeight(label, kTallestFootnote);
     add(footnote, {screen().width / 2, 0.8 * footnote->height()});
 }
 

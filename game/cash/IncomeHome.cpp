@@ -4,7 +4,6 @@
 
 #include "game/app/Doors.h"
 #include "game/app/GameSoundUtil.h"
-#include "game/cash/CashLook.h"
 #include "game/data/DBDataAccess.h"
 #include "game/net/HttpRequestUtil.h"
 #include "game/ui/Fitting.h"

@@ -1,6 +1,7 @@
 #include "game/cash/WealthLine.h"
 
 #include "game/app/UserDefaultUtil.h"
+#include "game/ui/Fitting.h"
 
 namespace cizora {
 
@@ -14,7 +15,7 @@ void WealthLine::updateValue() {
     voucher_->setCoins(coins);
     voucher_->setPosition(count_->at(0.6, 0));
     setSize({voucher_->bounds().right(), 0});
-    shrinkToFit(*this, {room_, count_->height()});
+    shrinkToWidth(*this, room_);
 }
 
 }  // namespace cizora

@@ -43,6 +43,7 @@ void touchRow(const Row& row) {
 }  // namespace
 
 void GameSetting::init() {
+    addScenery();
     addTitle("关于", 1.5);
     addBackButton();
     createTableView();

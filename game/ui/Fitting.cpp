@@ -13,7 +13,7 @@ constexpr double kSmallestScale = 0.7;
 
 void setFittedText(Label& label, const std::string& words, double room) {
     setOneLine(label, words, room / kSmallestScale);
-    shrinkToFit(label, {room, label.height()});
+    shrinkToWidth(label, room);
 }
 
 std::shared_ptr<Label> fitted(std::shared_ptr<Label> label, double room) {

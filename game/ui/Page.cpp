@@ -3,6 +3,25 @@
 #include "game/app/GameSoundUtil.h"
 
 namespace cizora {
+namespace {
+
+std::shared_ptr<Sprite> scenery(std::string_view name, Vec2 edge) {
+    auto sprite = picture(name);
+    sprite->setAnchor(edge);
+    sprite->setPosition(screen().at(edge.x, edge.y));
+    if (sprite->hasPicture()) sprite->setScale(screen().width / sprite->width());
+    return sprite;
+}
+
+}  // namespace
+
+std::shared_ptr<Sprite> sky() {
+    return scenery("page_sky.png", {0.5, 1});
+}
+
+std::shared_ptr<Sprite> ground(std::string_view name) {
+    return scenery(name, {0.5, 0});
+}
 
 std::shared_ptr<MenuItem> backButton(Button::Handler back) {
     auto item = menuItem({"public_back_btn.png", "public_back_on_btn.png"}, [back = std::move(back)] {
@@ -16,6 +35,11 @@ std::shared_ptr<MenuItem> backButton(Button::Handler back) {
 std::shared_ptr<Label> Page::addTitle(std::string title, double drop) {
     const auto label = boldText(std::move(title), 42, kBrown);
     return add(label, screen().at(0.5, 1) - label->size().at(0, drop));
+}
+
+void Page::addScenery() {
+    add(sky());
+    add(ground());
 }
 
 void Page::addBackButton() {

@@ -8,6 +8,10 @@ namespace cizora {
 /// The back button in the top-left corner, already in its place. It plays the click before `back`.
 std::shared_ptr<MenuItem> backButton(Button::Handler back);
 
+// Scenery as wide as the screen, in its place at the top or at the foot.
+std::shared_ptr<Sprite> sky();
+std::shared_ptr<Sprite> ground(std::string_view name = "page_shore.png");
+
 /// A cream screen that is pushed over another, and pops itself.
 class Page : public engine::ColourLayer {
 public:
@@ -17,6 +21,8 @@ protected:
     /// The title's centre lies `drop` of its own heights below the top.
     std::shared_ptr<Label> addTitle(std::string title, double drop);
     void addBackButton();
+    /// The sky and the shore, for a page without a background of its own. Add them first.
+    void addScenery();
 };
 
 }  // namespace cizora
