@@ -3,9 +3,11 @@
 #include <fmt/core.h>
 
 #include "game/bridge/JniTestHelper.h"
+#include "game/cash/CashHome.h"
 #include "game/cash/CashInvitation.h"
 #include "game/cash/TierBox.h"
 #include "game/cash/Tiers.h"
+#include "game/ui/HeadPicture.h"
 #include "tests/game/cash/CashFixture.h"
 
 namespace cizora {
@@ -35,6 +37,17 @@ TEST_F(AccountHub, AnyBalanceIsShownWithItsWorthAndStaysOnTheScreen) {
             EXPECT_LE(findText("元)")->screenBounds().right(), screen().width);
             tapPicture(next);
         }
+    }
+}
+
+TEST_F(AccountHub, TheHomeScenesHeadLeadsToItOnlyWithTheCashFeaturesOn) {
+    for (const auto cash : {rig::Cash::Off, rig::Cash::On}) {
+        restart();
+        boot(cash);
+        doors::goHome();
+        settle();
+        tap(Vec2{0, screen().height} + pictureSize(kHeadFrame).at(0.7, -0.8));
+        EXPECT_EQ(shows<CashHome>(), cash == rig::Cash::On);
     }
 }
 

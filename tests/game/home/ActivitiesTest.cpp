@@ -301,7 +301,7 @@ TEST_F(LuckyDraw, ALongNoticeStaysOnItsLineAndLongRecordsBuildOnlyWhatShows) {
     http.answer("getLuckDrawNotice", R"({"luckdrawlist":[{"notice_text":"a\nb)" + std::string(5000, 'c') + "\"}]}");
     wait(3.2s);
     EXPECT_THAT(topmost<NoticeTicker>().text(), AllOf(StartsWith("a bc"), EndsWith("…")));
-    EXPECT_LT(topmost<NoticeTicker>().width(), 600);
+    EXPECT_LT(topmost<NoticeTicker>().bounds().width, 600);
 
     tapPicture("luckdraw/luckdraw_prize_win_btn.png");
     http.answer("getLuckDrawRecord", rig::drawRecordsReply(10000));
