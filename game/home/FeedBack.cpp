@@ -18,7 +18,7 @@ constexpr auto kPlaceholder = "请详细描述问题（注明机型、留下你�
 }  // namespace
 
 void FeedBack::init() {
-    addScenery();
+    add(sky());
     addTitle("反馈投诉", 2);
     createTextField();
     const auto submit = button({"public_submit_btn.png", "public_submit_on_btn.png"}, [this] { toDoFeedBack(); });
