@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "game/app/GameCommentUtil.h"
 #include "game/bridge/JniTestHelper.h"
 #include "game/cash/CashHome.h"
 #include "game/cash/CashInvitation.h"
@@ -44,6 +45,8 @@ TEST_F(AccountHub, TheHomeScenesHeadLeadsToItOnlyWithTheCashFeaturesOn) {
     for (const auto cash : {rig::Cash::Off, rig::Cash::On}) {
         restart();
         boot(cash);
+        // Or the sign-in would cover the scene.
+        Player::setLastSigninDate(GameCommentUtil::getCurrentDate());
         doors::goHome();
         settle();
         tap(Vec2{0, screen().height} + pictureSize(kHeadFrame).at(0.7, -0.8));
