@@ -1,0 +1,116 @@
+#include <csignal>
+
+#include "engine/storage/Files.h"
+#include "engine/storage/Settings.h"
+#include "game/jielong/CrosswordBoard.h"
+#include "tests/hosts/desktop/Eventually.h"
+#include "tests/hosts/desktop/VirtualScreen.h"
+#include "tests/rig/CrosswordPlayer.h"
+#include "tests/rig/GameTest.h"
+
+namespace cizora {
+namespace {
+
+using engine::Bitmap;
+using engine::PixelRect;
+
+constexpr engine::PixelSize kWindow = rig::kNineBySixteen;
+constexpr int kPatchSide = 40;
+// Out of 255. It allows for a button in another beat of its pulse, and for a character a pixel aside.
+constexpr double kMostDifference = 20;
+
+/// The middle of a node, in pixels of the window.
+PixelRect patchOf(const Node& node) {
+    const Vec2 centre = node.screenBounds().centre() * (kWindow.width / screen().width);
+    return {static_cast<int>(centre.x) - kPatchSide / 2, kWindow.height - static_cast<int>(centre.y) - kPatchSide / 2,
+            kPatchSide, kPatchSide};
+}
+
+double difference(const Bitmap& one, PixelRect here, const Bitmap& other, PixelRect there) {
+    double sum = 0;
+    for (int y = 0; y < kPatchSide; ++y) {
+        for (int x = 0; x < kPatchSide; ++x) {
+            const Colour a = one.colourAt(here.x + x, here.y + y);
+            const Colour b = other.colourAt(there.x + x, there.y + y);
+            sum += std::max({std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)});
+        }
+    }
+    return sum / (kPatchSide * kPatchSide);
+}
+
+/// Plays build/cizora under Xvfb by eye and mouse. The rig plays the same game alongside, and so knows what to look
+/// for at each step.
+class RealWindow : public rig::GameTest {
+protected:
+    rig::Process startBoth() {
+        restart();
+        launch();
+        return desktop.run({engine::programFolder() / "cizora", "--data-dir", data.path(), "--size",
+                            fmt::format("{}x{}", kWindow.width, kWindow.height)});
+    }
+
+    /// Waits until the window shows the node in one of the places, clicks it there, and waits for it to go.
+    void clickInBoth(const Node& node, const std::vector<PixelRect>& places) {
+        const Bitmap wanted = screenshot();
+        Bitmap seen;
+        PixelRect best;
+        const auto differenceAt = [&](PixelRect place) { return difference(wanted, patchOf(node), seen, place); };
+        const bool found = rig::eventually([&] {
+            seen = desktop.look();
+            best = std::ranges::min(places, {}, differenceAt);
+            return differenceAt(best) < kMostDifference;
+        });
+        if (!found) throw std::runtime_error("the window never showed what was to be clicked");
+
+        desktop.click(best);
+        tap(node);
+        EXPECT_TRUE(rig::eventually([&] { return difference(seen, best, desktop.look(), best) > kMostDifference; }));
+    }
+
+    void clickInBoth(std::string_view picture) {
+        const Node* node = findPicture(picture);
+        if (!node) throw std::runtime_error("the rig does not show " + std::string(picture));
+        clickInBoth(*node, {patchOf(*node)});
+    }
+
+    void playFromWelcomeThroughOneLevel() {
+        wait(3.1s);
+        clickInBoth("main_start_btn.png");
+        wait(3s);
+
+        // The two games shuffle their candidates differently.
+        const CrosswordBoard& board = rig::CrosswordPlayer(*this).board();
+        std::vector<PixelRect> places;
+        for (const auto* box : all<WordBoxButton>()) {
+            if (box->getWordBoxInfo().status == JieLongWordBoxInfo::Status::Candidate) places.push_back(patchOf(*box));
+        }
+        while (!board.crossword().isSolved()) {
+            clickInBoth(board.candidate(board.crossword().rightCandidate().value()), places);
+        }
+        wait(5s);
+    }
+
+    bool storesLevel(int level) const {
+        return rig::eventually(
+            [&] { return engine::Settings(data.path() / "settings.db").getInt("userJLLevelID", 0) == level; });
+    }
+
+    rig::VirtualScreen desktop{kWindow};
+    rig::TemporaryFolder data;
+};
+
+TEST_F(RealWindow, ANewcomerConsentsClearsALevelAndGoesOnFromThereAfterARestart) {
+    rig::Process first = startBoth();
+    clickInBoth("agreement_ok_btn.png");
+    playFromWelcomeThroughOneLevel();
+    ASSERT_TRUE(storesLevel(2)) << first.output();
+    EXPECT_EQ(first.stop(SIGTERM), 0) << first.output();
+
+    rig::Process second = startBoth();
+    playFromWelcomeThroughOneLevel();
+    ASSERT_TRUE(storesLevel(3)) << second.output();
+    EXPECT_EQ(second.stop(SIGTERM), 0) << second.output();
+}
+
+}  // namespace
+}  // namespace cizora

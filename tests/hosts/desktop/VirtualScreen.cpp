@@ -1,0 +1,50 @@
+#include "tests/hosts/desktop/VirtualScreen.h"
+
+#include <cstring>
+
+#include <fmt/core.h>
+
+#include "engine/storage/Files.h"
+#include "tests/hosts/desktop/Eventually.h"
+
+namespace rig {
+namespace {
+
+Words serverCommand(engine::PixelSize size, const std::filesystem::path& folder) {
+    // Once it is ready, the server writes the number of the free display that it took into the file "display".
+    constexpr auto kScript = R"(exec Xvfb -displayfd 3 -noreset -nolisten tcp -fbdir "$0" -screen 0 $1 3>"$0/display")";
+    return {"sh", "-c", kScript, folder, fmt::format("{}x{}x24", size.width, size.height)};
+}
+
+}  // namespace
+
+VirtualScreen::VirtualScreen(engine::PixelSize size) : size_(size), server_(serverCommand(size, folder_.path())) {
+    const bool isReady = eventually([this] {
+        display_ = engine::readFile(folder_.path() / "display").value_or("");
+        return display_.ends_with('\n');
+    });
+    if (!isReady) throw std::runtime_error("Xvfb did not start: " + server_.output());
+    display_.pop_back();
+}
+
+Process VirtualScreen::run(Words command) const {
+    command.insert(command.begin(), {"env", "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "DISPLAY=:" + display_});
+    return Process(command);
+}
+
+engine::Bitmap VirtualScreen::look() const {
+    // The file is the server's frame buffer: a header, and then the pixels as a bitmap has them.
+    const std::string dump = engine::readFile(folder_.path() / "Xvfb_screen0").value();
+    engine::Bitmap screen(size_);
+    std::memcpy(screen.data(), &dump.at(dump.size() - screen.byteCount()), screen.byteCount());
+    return screen;
+}
+
+void VirtualScreen::click(engine::PixelRect area) const {
+    const std::string x = std::to_string(area.x + area.width / 2);
+    const std::string y = std::to_string(area.y + area.height / 2);
+    Process mouse = run({"xdotool", "mousemove", x, y, "click", "1"});
+    if (mouse.wait() != 0) throw std::runtime_error("xdotool failed: " + mouse.output());
+}
+
+}  // namespace rig
