@@ -1,5 +1,7 @@
 #include <csignal>
 
+#include <fmt/core.h>
+
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 #include "game/jielong/CrosswordBoard.h"
