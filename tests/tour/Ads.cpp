@@ -1,4 +1,5 @@
 #include "game/app/Doors.h"
+#include "game/app/UserDefaultUtil.h"
 #include "game/bridge/InterstitialUtil.h"
 #include "game/bridge/RewardVideoUtil.h"
 #include "hosts/desktop/DesktopActivity.h"
@@ -9,6 +10,10 @@ namespace tour {
 namespace {
 
 using namespace cizora;
+
+// A level-cleared screen that shows its guide asks for no banner.
+constexpr int kIdiomGuide = 3;
+constexpr int kCrowdedLevel = 901;
 
 void showCards(Tour& tour) {
     doors::goHome();
@@ -24,7 +29,8 @@ void showCards(Tour& tour) {
 void showStrips(Tour& tour) {
     tour.setRemoteSwitches("open_bud_banner=1&open_gdt_small_banner=1&open_bud_flow=1&open_jllevel_flow=1");
     rig::CrosswordPlayer player(tour);
-    player.open(2);
+    UserDefaultUtil::setIsHavaShowGuiderTip(kIdiomGuide, true);
+    player.open(kCrowdedLevel);
     tour.wait(0.5s);
     tour.snap("ad-small-banner");
     player.clearLevel();

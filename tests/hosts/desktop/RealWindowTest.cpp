@@ -5,6 +5,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 #include "game/jielong/CrosswordBoard.h"
+#include "game/jielong/GameManager.h"
 #include "tests/hosts/desktop/Eventually.h"
 #include "tests/hosts/desktop/VirtualScreen.h"
 #include "tests/rig/CrosswordPlayer.h"
@@ -18,8 +19,8 @@ using engine::PixelRect;
 
 constexpr engine::PixelSize kWindow = rig::kNineBySixteen;
 constexpr int kPatchSide = 40;
-// Out of 255. It allows for a button in another beat of its pulse, and for a character a pixel aside.
-constexpr double kMostDifference = 20;
+// Out of 255, and well under what tells two characters apart. What pulses is clicked when its beat comes round.
+constexpr double kMostDifference = 6;
 
 /// The middle of a node, in pixels of the window.
 PixelRect patchOf(const Node& node) {
@@ -69,17 +70,18 @@ protected:
         EXPECT_TRUE(rig::eventually([&] { return difference(seen, best, desktop.look(), best) > kMostDifference; }));
     }
 
-    void clickInBoth(std::string_view picture) {
-        const Node* node = findPicture(picture);
-        if (!node) throw std::runtime_error("the rig does not show " + std::string(picture));
+    void clickInBoth(const Node* node) {
+        if (!node) throw std::runtime_error("the rig does not show what was to be clicked");
         clickInBoth(*node, {patchOf(*node)});
     }
 
-    void playFromWelcomeThroughOneLevel() {
+    void goFromWelcomeToCrossword() {
         wait(3.1s);
-        clickInBoth("main_start_btn.png");
+        clickInBoth(findPicture("main_start_btn.png"));
         wait(3s);
+    }
 
+    void clearLevel() {
         // The two games shuffle their candidates differently.
         const CrosswordBoard& board = rig::CrosswordPlayer(*this).board();
         std::vector<PixelRect> places;
@@ -89,7 +91,14 @@ protected:
         while (!board.crossword().isSolved()) {
             clickInBoth(board.candidate(board.crossword().rightCandidate().value()), places);
         }
-        wait(5s);
+        wait(3s);
+    }
+
+    /// The guide of the first level-cleared screen lets the player do nothing else.
+    void readAboutTheFirstIdiom() {
+        clickInBoth(findText(GameManager::getInstance()->getCurrLevelItemList().at(0).name));
+        clickInBoth(findPicture("public_learned_btn.png"));
+        wait(1s);
     }
 
     bool storesLevel(int level) const {
@@ -103,13 +112,19 @@ protected:
 
 TEST_F(RealWindow, ANewcomerConsentsClearsALevelAndGoesOnFromThereAfterARestart) {
     rig::Process first = startBoth();
-    clickInBoth("agreement_ok_btn.png");
-    playFromWelcomeThroughOneLevel();
+    clickInBoth(findPicture("agreement_ok_btn.png"));
+    goFromWelcomeToCrossword();
+    clearLevel();
+    readAboutTheFirstIdiom();
+    clickInBoth(findPicture("jlsuccess_next_btn.png"));
+    wait(3s);
     ASSERT_TRUE(storesLevel(2)) << first.output();
     EXPECT_EQ(first.stop(SIGTERM), 0) << first.output();
 
     rig::Process second = startBoth();
-    playFromWelcomeThroughOneLevel();
+    goFromWelcomeToCrossword();
+    clearLevel();
+    clickInBoth(findPicture("jlsuccess_next_btn.png"));
     ASSERT_TRUE(storesLevel(3)) << second.output();
     EXPECT_EQ(second.stop(SIGTERM), 0) << second.output();
 }
