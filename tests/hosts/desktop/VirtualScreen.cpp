@@ -10,6 +10,8 @@
 namespace rig {
 namespace {
 
+constexpr auto kKnownLeaks = "known-leaks";
+
 Words serverCommand(engine::PixelSize size, const std::filesystem::path& folder) {
     // Once it is ready, the server writes the number of the free display that it took into the file "display".
     constexpr auto kScript = R"(exec Xvfb -displayfd 3 -noreset -nolisten tcp -fbdir "$0" -screen 0 $1 3>"$0/display")";
@@ -25,10 +27,14 @@ VirtualScreen::VirtualScreen(engine::PixelSize size) : size_(size), server_(serv
     });
     if (!isReady) throw std::runtime_error("Xvfb did not start: " + server_.output());
     display_.pop_back();
+    // SDL talks to D-Bus under X11, and leaves that library's own tables to the end of the process.
+    engine::writeFile(folder_.path() / kKnownLeaks, "leak:libdbus-1.so\n");
 }
 
 Process VirtualScreen::run(Words command) const {
-    command.insert(command.begin(), {"env", "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "DISPLAY=:" + display_});
+    command.insert(command.begin(), {"env", "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "DISPLAY=:" + display_,
+                                     "DBUS_SESSION_BUS_ADDRESS=disabled:",
+                                     "LSAN_OPTIONS=suppressions=" + (folder_.path() / kKnownLeaks).string()});
     return Process(command);
 }
 
