@@ -45,6 +45,10 @@ void FeedBack::createHelp(const Node& submit) {
                                BuildSettings::kSupportEmail + "）",
                            30, kBrown, {engine::Align::Left, 10, 0.84 * screen().width});
     add(help, {screen().centre().x, heading->y() - help->height()});
+
+    // On a short screen the hills sink, to stay clear of the text.
+    const auto hills = add(ground());
+    hills->setPosition({hills->x(), std::min(0.0, help->bounds().y - hills->bounds().height)});
 }
 
 engine::TouchClaim FeedBack::onTouchBegan(Vec2 point) {
