@@ -69,9 +69,8 @@ Action scaleTo(Seconds duration, double scale) {
 }
 
 Action scaleTo(Seconds duration, Vec2 scale) {
-    return tween(duration, &Node::scale, [scale](Node& node, Vec2 from, double t) {
-        node.setScale(between(from, scale, t));
-    });
+    return tween(duration, &Node::scale,
+                 [scale](Node& node, Vec2 from, double t) { node.setScale(between(from, scale, t)); });
 }
 
 Action fadeTo(Seconds duration, int opacity) {
