@@ -19,7 +19,16 @@ def _cleared_panel(w, h, words, hill_height=150):
 
 
 register("jlsuccess_pass_bg.png", 720, 760, lambda w, h: _cleared_panel(w, h, "恭喜过关", hill_height=200))
-register("caisuccess_bg.png", 720, 760, lambda w, h: _cleared_panel(w, h, "恭喜答对"))
+
+
+@picture("caisuccess_bg.png", 720, 760)
+def picture_cleared_panel(w, h):
+    """The card ends where the scrolling text does, so that a line cut by its edge reads as more to come."""
+    top, bottom = h * .335, h * .9 + 1
+    return [_cleared_panel(w, h, "恭喜答对"),
+            rect(w * .1, top, w * .8, bottom - top, "#fffdf4", 12, TAN, 2.5, opacity=.95)]
+
+
 button_pair("caisuccess_next_btn.png", 360, 108, "下一关")
 
 

@@ -29,6 +29,13 @@ def picture_background(w, h):
             lotus(150, 1318, 140), lotus(630, 1326, 110, flip=True)]
 
 
+@picture("caiplay_frame.png", 670, 500)
+def picture_frame(w, h):
+    """It lies under the picture's mount, which the game paints, and shows 12 points all round."""
+    return [shadow(rect(8, 8, w - 16, h - 16, sheen(WOOD), 10, WOOD.edge, 2), dy=3, soft=2),
+            rect(17, 17, w - 34, h - 34, GOLD.base, 3)]
+
+
 def _bulb(x, y, size):
     return glow(x, y - size * .1, size * .6) + sticker("light-bulb", x, y - size * .05, size * .95)
 

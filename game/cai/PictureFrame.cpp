@@ -19,6 +19,7 @@ Vec2 centre() {
 }  // namespace
 
 PictureFrame::PictureFrame() {
+    add(picture("caiplay_frame.png"), centre());
     add(tagged(kMountTag, std::make_shared<engine::ColourLayer>(kMountColour, kMountSize)),
         centre() - kMountSize.centre());
 }

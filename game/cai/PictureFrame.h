@@ -4,12 +4,12 @@
 
 namespace cizora {
 
-/// The level's picture on its mount. Add it at the origin of its screen.
+/// The level's picture on its mount, in a frame. Add it at the origin of its screen.
 class PictureFrame final : public Node {
 public:
     PictureFrame();
 
-    /// Without such a picture the mount is hidden too.
+    /// Without such a picture nothing shows.
     void createImageUI(const std::string& imagename);
 
 private:
