@@ -54,7 +54,7 @@ void TransferThread::startJobs() {
     queue_.pop_front();
 }
 
-void TransferThread::start(Job job) {
+void TransferThread::start(Job&& job) {
     running_.try_emplace(job.id, multi_.get(), std::move(job.request), limits_);
 }
 

@@ -30,7 +30,7 @@ public:
 private:
     void run(const std::stop_token& stop);
     void startJobs();
-    void start(Job job);
+    void start(Job&& job);
     /// False if none has ended.
     bool collectEnded();
 
