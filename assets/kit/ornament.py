@@ -90,18 +90,18 @@ def well(x, y, w, h, fill=PAPER_DARK, r=16):
     return rect(x, y + 2, w, h, WHITE, r, opacity=.55) + rect(x, y, w, h, fill, r) + clip(rect(x, y, w, h, r=r), lip)
 
 
-def panel(x, y, w, h, frame=LACQUER, r=34, border=14, lattice=True):
+def panel(x, y, w, h, frame=LACQUER, r=34, border=14, lattice=True, clouds=True):
     """A popup's sheet of paper in a gold-lined frame. Leave 8 points beside it and 14 below for its shadow."""
     px, py, pw, ph = x + border, y + border, w - 2 * border, h - 2 * border
     sheet_r = max(r - border, 4)
     hem = min(ph * .22, 90)
+    corner_clouds = [cloud(px + hem * .75, py + ph - hem * .3, hem * 1.9, "#fff7e0", TAN, opacity=.4),
+                     cloud(px + pw - hem * .75, py + ph - hem * .3, hem * 1.9, "#fff7e0", TAN, opacity=.4, flip=True)]
     return join(
         shadow(rect(x, y, w, h, linear(frame.base, frame.dark), r, frame.edge, 2.5), dy=5, soft=4),
         rect(x + 3.5, y + 3.5, w - 7, h - 7, None, r - 3, frame.light, 1.5, opacity=.8),
         rect(px, py, pw, ph, linear(PAPER, (.6, "#fff4d8"), "#fbe8bd"), sheet_r, GOLD.base, 4),
-        clip(rect(px + 2, py + 2, pw - 4, ph - 4, r=sheet_r),
-             cloud(px + hem * .75, py + ph - hem * .3, hem * 1.9, "#fff7e0", TAN, opacity=.4),
-             cloud(px + pw - hem * .75, py + ph - hem * .3, hem * 1.9, "#fff7e0", TAN, opacity=.4, flip=True)),
+        clouds and clip(rect(px + 2, py + 2, pw - 4, ph - 4, r=sheet_r), corner_clouds),
         lattice and lattice_corners(px + 11, py + 11, pw - 22, ph - 22, 21, TAN, 1.6))
 
 

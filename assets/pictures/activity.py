@@ -17,7 +17,9 @@ def festive_ground(w, h, top, bottom):
 def halo(w, h):
     """The light behind a prize, over the dimmed screen."""
     r = min(w, h) / 2
-    return [rays(w / 2, h / 2, r), confetti(w * .1, h * .08, w * .8, h * .5, 20, 3),
+    # The dimming alone leaves the screen's own words showing through the prize's.
+    shade = rect(0, 0, w, h, radial((0, "#2a0a04", .95), (.7, "#2a0a04", .85), (1, "#2a0a04", 0)))
+    return [shade, rays(w / 2, h / 2, r), confetti(w * .1, h * .08, w * .8, h * .5, 20, 3),
             sparkles(w * .1, h * .1, w * .8, h * .5, 10, size=16)]
 
 

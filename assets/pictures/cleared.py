@@ -2,7 +2,7 @@
 
 from kit import *
 
-BAR = 490, 24  # The track reaches the second milestone; the fill is half as long and five sixths as high.
+BAR = 514, 24  # The track reaches the second milestone; the fill is half as long and five sixths as high.
 
 
 def _faint_hills(x, foot, w, height):

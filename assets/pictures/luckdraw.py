@@ -126,9 +126,10 @@ register("luckdraw/luckdraw_good_fu.png", 300, 240,
 @picture("luckdraw/luckdraw_prize_win_bg.png", 764, 800)
 def records_panel(w, h):
     """Nearly as wide as the screen, for the sake of the date column."""
-    return [panel(2, 2, w - 4, h - 8, border=8, lattice=False), rect(12, 96, w - 24, 48, GOLD.base, opacity=.3),
-            mirrored(w / 2, cloud(w / 2 + 132, 52, 66))]
+    return [panel(2, 2, w - 4, h - 8, border=8, lattice=False, clouds=False),
+            rect(12, 96, w - 24, 48, GOLD.base, opacity=.3), mirrored(w / 2, cloud(w / 2 + 132, 52, 66))]
 
 
-register("luckdraw/luckdraw_prize_win_goldcoin.png", 44, 44, lambda w, h: coin(w / 2, h / 2, 20))
-register("luckdraw/luckdraw_prize_win_rain.png", 44, 44, lambda w, h: raindrop(w / 2, h / 2, 42))
+# Empty room above each icon brings it down to the line of its row's text.
+register("luckdraw/luckdraw_prize_win_goldcoin.png", 44, 62, lambda w, h: coin(w / 2, h - 22, 20))
+register("luckdraw/luckdraw_prize_win_rain.png", 44, 62, lambda w, h: raindrop(w / 2, h - 22, 42))

@@ -45,11 +45,11 @@ void GameCaiPlay::init() {
     add(tagged(kBubbleTag, bubble_), CoinBubble::kZ);
     interstitial_ = add(std::make_shared<LevelInterstitial>(levels_));
 
-    startLevel();
+    initParams();
     showFirstLevelGuide();
 }
 
-void GameCaiPlay::startLevel() {
+void GameCaiPlay::initParams() {
     guidesShown_ = 0;
     bubble_->startLevel(levels_.isShowWithConfig(GameConstants::CONFIG_COIN_CLICK, levels_.getCurrLevelNum()));
     interstitial_->prepare();
@@ -130,8 +130,7 @@ void GameCaiPlay::showFirstLevelGuide() {
 
 /// Shows, once ever, that a touch takes a character back.
 void GameCaiPlay::showWrongAnswerGuide() {
-    if (UserDefaultUtil::isHavaShowGuiderTip(kWrongAnswerGuide)) return;
-    UserDefaultUtil::setIsHavaShowGuiderTip(kWrongAnswerGuide, true);
+    if (!GuideLayer::isFirstTime(kWrongAnswerGuide)) return;
     if (kBoxToTakeBack < board_->quiz().boxes().size()) showGameGuide(board_->box(kBoxToTakeBack));
 }
 
@@ -147,7 +146,7 @@ void GameCaiPlay::caiSuccessLayerNextLevel() {
     interstitial_->show();
     if (levels_.isLastLevel()) return toGameAllPass();
     levels_.initNextLevelData();
-    startLevel();
+    initParams();
 }
 
 void GameCaiPlay::toGameAllPass() {
@@ -156,7 +155,7 @@ void GameCaiPlay::toGameAllPass() {
 
 void GameCaiPlay::jlgradeLayerPlayagain() {
     levels_.startOver();
-    startLevel();
+    initParams();
 }
 
 void GameCaiPlay::onEnter() {

@@ -26,7 +26,7 @@ public:
     void init();
 
 private:
-    void startLevel();
+    void initParams();
     bool isLevelOver() const;
 
     void touchToReset();

@@ -1,10 +1,10 @@
 #include "game/cai/PictureMenu.h"
 
-#include "game/app/Doors.h"
-#include "game/app/GameSoundUtil.h"
 #include "game/app/UserDefaultUtil.h"
 #include "game/cai/CaiGameManager.h"
 #include "game/cai/PictureBoard.h"
+#include "game/ui/HomeButton.h"
+#include "game/ui/LevelText.h"
 
 namespace cizora {
 namespace {
@@ -16,19 +16,14 @@ constexpr double kToolPitch = 2.5;
 constexpr double kToolsBelowAnswer = 1.5;
 
 std::string levelTitle() {
-    return "第" + std::to_string(CaiGameManager::getInstance()->getCurrLevelNum()) + "关";
-}
-
-void touchToHome() {
-    GameSoundUtil::playSound(Sound::Click);
-    doors::goHome();
+    return levelText(CaiGameManager::getInstance()->getCurrLevelNum());
 }
 
 }  // namespace
 
 PictureMenu::PictureMenu(Tools tools) {
     addTitles();
-    const auto home = menuItem({"public_home_btn.png", "public_home_on_btn.png"}, touchToHome);
+    const auto home = homeButton();
     add(home, screen().at(0, 1) + home->size().at(0.8, -0.8));
 
     const auto filter = addTool(-1, {"caiplay_filter_btn.png", "caiplay_filter_on_btn.png"}, std::move(tools.filter));

@@ -50,8 +50,7 @@ void VisitPopups::newAwardLayerGainSuccess() {
 }
 
 void VisitPopups::showStartGameGuide() {
-    if (UserDefaultUtil::isHavaShowGuiderTip(kStartGuideStep)) return;
-    UserDefaultUtil::setIsHavaShowGuiderTip(kStartGuideStep, true);
+    if (!GuideLayer::isFirstTime(kStartGuideStep)) return;
     Rect target = startButton_.bounds();
     target.height *= kGuideStretch;
     home_.add(GuideLayer::create(target), kPopupZ);

@@ -65,7 +65,7 @@ void CrosswordBoard::show(const Placement& placement) {
     if (placement.fromCell) cells_[*placement.fromCell]->setWordText("");
     cells_[placement.cell]->setWordText(crossword_.wordIn(placement.cell));
     for (const auto& idiom : placement.solvedIdioms) setWordBoxButtonSucess(idiom);
-    for (const std::size_t wrong : placement.wrongCells) cells_[wrong]->setIsSucess(false);
+    setWordBoxButtonError(placement.wrongCells);
     showPool();
     showCursor();
     delegate_.crosswordBoardPlaced(placement);
@@ -76,6 +76,10 @@ void CrosswordBoard::setWordBoxButtonSucess(const CrosswordPuzzle::Idiom& idiom)
         pulse(*cells_[cell], kSolvedSwell);
         cells_[cell]->setIsSucess(true);
     }
+}
+
+void CrosswordBoard::setWordBoxButtonError(const std::vector<std::size_t>& cells) {
+    for (const std::size_t cell : cells) cells_[cell]->setIsSucess(false);
 }
 
 void CrosswordBoard::showPool() {

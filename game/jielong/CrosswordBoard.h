@@ -37,6 +37,7 @@ private:
 
     void show(const Placement& placement);
     void setWordBoxButtonSucess(const CrosswordPuzzle::Idiom& idiom);
+    void setWordBoxButtonError(const std::vector<std::size_t>& cells);
     void showPool();
     void showCursor();
 

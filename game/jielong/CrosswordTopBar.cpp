@@ -1,12 +1,13 @@
 #include "game/jielong/CrosswordTopBar.h"
 
-#include "game/app/Doors.h"
 #include "game/app/GameCommentUtil.h"
 #include "game/app/GameSoundUtil.h"
 #include "game/app/UserDefaultUtil.h"
 #include "game/bridge/RewardVideoUtil.h"
 #include "game/jielong/GameManager.h"
 #include "game/ui/Flights.h"
+#include "game/ui/HomeButton.h"
+#include "game/ui/LevelText.h"
 
 namespace cizora {
 namespace {
@@ -23,11 +24,6 @@ constexpr double kArcHeight = 0.3;
 constexpr double kLeaningArc = 120;
 constexpr double kUprightArc = 90;
 
-void touchToHome() {
-    GameSoundUtil::playSound(Sound::Click);
-    doors::goHome();
-}
-
 void touchToLucky() {
     GameSoundUtil::playSound(Sound::Click);
 }
@@ -35,7 +31,7 @@ void touchToLucky() {
 }  // namespace
 
 CrosswordTopBar::CrosswordTopBar(Button::Handler tip, Button::Handler reset) {
-    const auto home = menuItem({"public_home_btn.png", "public_home_on_btn.png"}, touchToHome);
+    const auto home = homeButton();
     add(home, screen().at(0, 1) + home->size().at(0.8, -0.7), kButtonZ);
     title_ = add(tagged(kTitleTag, boldText("", 40, kBrown)), home->at(2, 0.05));
 
@@ -54,7 +50,7 @@ CrosswordTopBar::CrosswordTopBar(Button::Handler tip, Button::Handler reset) {
 
 void CrosswordTopBar::updateValue() {
     tipBadge_->setCount(UserDefaultUtil::getUserAnswerNum());
-    title_->setText("第" + std::to_string(GameManager::getInstance()->getCurrLevelNum()) + "关");
+    title_->setText(levelText(GameManager::getInstance()->getCurrLevelNum()));
 }
 
 void CrosswordTopBar::doLuckyCoinAnimi(Node& layer, Vec2 from) {

@@ -50,26 +50,15 @@ void GradeAwardLayer::gainVideoTouchDown() {
 
 void GradeAwardLayer::closeTouchDown() {
     Modal::closeTouchDown();
-    // A video that has just ended still pays before the popup is gone, so then the answer waits until it is.
-    if (!video_->isUnderWay()) decline();
-}
-
-void GradeAwardLayer::toCloseLayerTimer() {
-    removeFromParent();
-    decline();
+    delegate_.gradeAwardLayerGainClose();
 }
 
 void GradeAwardLayer::addUserGoldCoin(bool forVideo) {
     coins::grant({grade_.gold_coin, grade_.beginnum, coins::kJieLongLevel, kGradeEvent,
                   forVideo ? "看视频获得晋级奖励" : "晋级奖励"});
-    answered_ = true;
     closeSoon();
     delegate_.gradeAwardLayerGainSuccess(grade_.gold_coin);
     if (forVideo) UserDefaultUtil::addWitchVideoCount();
-}
-
-void GradeAwardLayer::decline() {
-    if (!std::exchange(answered_, true)) delegate_.gradeAwardLayerGainClose();
 }
 
 }  // namespace cizora

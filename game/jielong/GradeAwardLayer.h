@@ -7,13 +7,13 @@ namespace cizora {
 
 class VideoOffer;
 
-/// Exactly one of the two comes, once.
 class GradeAwardLayerDelegate {
 public:
     virtual ~GradeAwardLayerDelegate() = default;
     /// The coins are in the balance already.
     virtual void gradeAwardLayerGainSuccess(int coins) = 0;
-    virtual void gradeAwardLayerGainClose() = 0;
+    /// The close button was pressed. A video that has just ended may still pay after that.
+    virtual void gradeAwardLayerGainClose() {}
 };
 
 /// Pays the coins of a new grade, at once or, if the grade says so, for a video.
@@ -30,14 +30,11 @@ private:
     void gainTouchDown();
     void gainVideoTouchDown();
     void closeTouchDown();
-    void toCloseLayerTimer() override;
 
     void addUserGoldCoin(bool forVideo);
-    void decline();
 
     GradeAwardLayerDelegate& delegate_;
     GradeInfo grade_;
-    bool answered_ = false;
     std::shared_ptr<VideoOffer> video_;
 };
 

@@ -1,5 +1,7 @@
 #include "game/jielong/GuideLayer.h"
 
+#include "game/app/UserDefaultUtil.h"
+
 namespace cizora {
 namespace {
 
@@ -7,6 +9,12 @@ constexpr Colour kShade = engine::kBlack.withAlpha(50);
 constexpr Seconds kHandFrame = 1s;
 
 }  // namespace
+
+bool GuideLayer::isFirstTime(int step) {
+    if (UserDefaultUtil::isHavaShowGuiderTip(step)) return false;
+    UserDefaultUtil::setIsHavaShowGuiderTip(step, true);
+    return true;
+}
 
 void GuideLayer::init() {
     setTag(kTag);

@@ -10,6 +10,9 @@ class GuideLayer final : public engine::Layer, public Created<GuideLayer> {
 public:
     static constexpr int kTag = 8;
 
+    /// For the steps that are shown once ever: true the first time it is asked of that step.
+    static bool isFirstTime(int step);
+
     /// The hole is in the screen's points.
     explicit GuideLayer(Rect hole) : hole_(hole) {}
     void init();

@@ -36,11 +36,11 @@ void JLPlayGridLayer::init() {
     bubble_ = std::make_shared<CoinBubble>("jielong_coinClick", [this](int reward) { showReceiveCoin(reward); });
     add(tagged(kBubbleTag, bubble_), CoinBubble::kZ);
     interstitial_ = add(std::make_shared<LevelInterstitial>(levels_));
-    startLevel();
+    initParams();
     showFirstLevelGuide();
 }
 
-void JLPlayGridLayer::startLevel() {
+void JLPlayGridLayer::initParams() {
     guidesShown_ = 0;
     bubble_->startLevel(levels_.isShowWithConfig(GameConstants::CONFIG_COIN_CLICK, levels_.getCurrLevelNum()));
     interstitial_->prepare();
@@ -121,8 +121,7 @@ void JLPlayGridLayer::showFirstLevelGuide() {
 }
 
 void JLPlayGridLayer::showWrongIdiomGuide() {
-    if (UserDefaultUtil::isHavaShowGuiderTip(kWrongIdiomGuide)) return;
-    UserDefaultUtil::setIsHavaShowGuiderTip(kWrongIdiomGuide, true);
+    if (!GuideLayer::isFirstTime(kWrongIdiomGuide)) return;
     if (const auto cell = board_->crossword().cursor()) showGameGuide(board_->cell(*cell));
 }
 
@@ -138,7 +137,7 @@ void JLPlayGridLayer::jlsuccessLayerNextLevel() {
     interstitial_->show();
     if (levels_.isLastLevel()) return toGameAllPass();
     levels_.initNextLevelData();
-    startLevel();
+    initParams();
     if (levels_.getCurrLevelNum() == saturatingAdd(levels_.getGradeInfo().endnum, 1)) toGameGrade();
 }
 
@@ -154,7 +153,7 @@ void JLPlayGridLayer::toGameGrade() {
 void JLPlayGridLayer::jlgradeLayerPlayagain() {
     levels_.startOver();
     levels_.setJLGradeInfo();
-    startLevel();
+    initParams();
 }
 
 void JLPlayGridLayer::jlgradeLayerContine() {

@@ -27,7 +27,7 @@ public:
     void init();
 
 private:
-    void startLevel();
+    void initParams();
     void createBoard();
     bool isLevelOver() const;
     void touchToReset();
@@ -49,7 +49,6 @@ private:
     void jlgradeLayerPlayagain() override;
     void jlgradeLayerContine() override;
     void gradeAwardLayerGainSuccess(int coins) override;
-    void gradeAwardLayerGainClose() override {}
 
     GameManager& levels_;
     std::shared_ptr<CrosswordTopBar> topBar_;

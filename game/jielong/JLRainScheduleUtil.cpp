@@ -14,10 +14,9 @@ namespace {
 
 constexpr auto kTickTimer = "rainRefill";
 constexpr engine::Seconds kTickInterval{1};
-constexpr auto kStoreIsFull = "0";
 
 int missingTokens() {
-    return saturatingSubtract(JLRainScheduleUtil::kFullStore, UserDefaultUtil::getUserRainNum());
+    return saturatingSubtract(kFullRainStore, UserDefaultUtil::getUserRainNum());
 }
 
 int refillSeconds() {

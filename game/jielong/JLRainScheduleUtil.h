@@ -19,9 +19,6 @@ public:
 /// Refills the rain tokens as time passes, whether anybody listens or not.
 class JLRainScheduleUtil : public Singleton<JLRainScheduleUtil>, public ListenerSlot<JLRainScheduleUtilDelegate> {
 public:
-    /// The refill stops here; rewards can go beyond.
-    static constexpr int kFullStore = 15;
-
     /// Registers the listener, then adds the tokens that fell due while no tick ran.
     Listening initSchedule(JLRainScheduleUtilDelegate& delegate);
     /// Reports a full store, or else makes sure that the tick runs.

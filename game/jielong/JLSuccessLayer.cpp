@@ -94,8 +94,7 @@ bool JLSuccessLayer::showCoinReward() {
 }
 
 bool JLSuccessLayer::showGameGuide() {
-    if (UserDefaultUtil::isHavaShowGuiderTip(kIdiomGuideStep)) return false;
-    UserDefaultUtil::setIsHavaShowGuiderTip(kIdiomGuideStep, true);
+    if (!GuideLayer::isFirstTime(kIdiomGuideStep)) return false;
     if (const Node* idiom = child(kFirstIdiomTag)) {
         // Widened to the left, to take in the idiom's mark.
         const Rect box = idiom->bounds();

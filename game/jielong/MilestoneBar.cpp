@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "game/app/Saturating.h"
+#include "game/ui/LevelText.h"
 
 namespace cizora {
 namespace {
@@ -22,7 +23,7 @@ MilestoneBar::MilestoneBar(const Node& panel, int level, const Milestones& marks
 }
 
 const Node& MilestoneBar::addMark(const Node& panel, int level, double across) {
-    add(text(fmt::format("第{}关", level), 30, kBrown), panel.at(across, -0.2));
+    add(text(levelText(level), 30, kBrown), panel.at(across, -0.2));
     const auto envelope = picture("public_money_small.png");
     return *add(envelope, panel.at(across, kBarLine) - envelope->size().at(0, 0.8));
 }

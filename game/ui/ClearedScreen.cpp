@@ -5,6 +5,8 @@
 #include "game/bridge/BannerSmallAdapter.h"
 #include "game/bridge/RewardVideoUtil.h"
 #include "game/ui/CoinHeader.h"
+#include "game/ui/HomeButton.h"
+#include "game/ui/LevelText.h"
 
 namespace cizora {
 namespace {
@@ -28,10 +30,7 @@ void ClearedScreen::addScenery() {
 }
 
 void ClearedScreen::addHomeButton() {
-    const auto home = menuItem({"public_home_btn.png", "public_home_on_btn.png"}, [this] {
-        GameSoundUtil::playSound(Sound::Click);
-        touchToHome();
-    });
+    const auto home = homeButton([this] { touchToHome(); });
     // The coin header takes the left corner if it shows.
     const double margin = 0.8 * home->width();
     const double x = RewardVideoUtil::getInstance()->isOpenCash() ? screen().width - margin : margin;
@@ -47,7 +46,7 @@ void ClearedScreen::addNextButton(Pair pictures) {
 }
 
 void ClearedScreen::addLevelTitle(int level, double rise) {
-    add(boldText("第" + std::to_string(level) + "关", 34, kBrown), panel_->at(0, rise));
+    add(boldText(levelText(level), 34, kBrown), panel_->at(0, rise));
 }
 
 void ClearedScreen::onEnter() {

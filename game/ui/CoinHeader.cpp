@@ -16,7 +16,7 @@ constexpr double kIconScale = 0.66;
 // Between the coin and the cash button, in widths of the panel.
 constexpr double kAmountRoom = 0.46;
 
-void toAccountHub() {
+void doCashTouchDown() {
     GameSoundUtil::playSound(Sound::Click);
     doors::openAccountHub();
 }
@@ -28,7 +28,7 @@ CoinHeader::CoinHeader() : CoinHeader(RewardVideoUtil::getInstance()->isOpenCash
 CoinHeader::CoinHeader(bool showsCashButton) {
     setVisible(RewardVideoUtil::getInstance()->isOpenCash());
 
-    head_ = tagged(kHeadTag, button({kHeadFrame}, toAccountHub));
+    head_ = tagged(kHeadTag, button({kHeadFrame}, doCashTouchDown));
     add(head_, {0.7 * head_->width(), screen().height - 0.8 * head_->height()});
 
     panel_ = tagged(kPanelTag, picture("main_coin_bg.png"));
@@ -37,7 +37,7 @@ CoinHeader::CoinHeader(bool showsCashButton) {
     const auto icon = picture("main_coin.png");
     panel_->add(icon, icon->size().at(0.2, 0.28))->setScale(kIconScale);
 
-    const auto cash = tagged(kCashTag, button({"main_cash_btn.png", "main_cash_on_btn.png"}, toAccountHub));
+    const auto cash = tagged(kCashTag, button({"main_cash_btn.png", "main_cash_on_btn.png"}, doCashTouchDown));
     panel_->add(cash, {panel_->width(), 0.41 * cash->height()});
     cash->setVisible(showsCashButton);
 

@@ -2,6 +2,7 @@
 
 #include "game/app/UserDefaultUtil.h"
 #include "game/bridge/RewardVideoUtil.h"
+#include "game/ui/Countdown.h"
 
 namespace cizora {
 namespace {
@@ -9,7 +10,6 @@ namespace {
 enum Tag { kCountTag = 11, kIconTag = 19, kCountdownTag = 20, kPanelTag = 21 };
 
 constexpr double kIconScale = 0.66;
-constexpr auto kStoreIsFull = "0";
 
 }  // namespace
 
@@ -30,7 +30,7 @@ RainHeader::RainHeader(const Node& coinPanel, Button::Handler addRain) {
 }
 
 void RainHeader::updateValue() {
-    count_->setText(std::to_string(UserDefaultUtil::getUserRainNum()) + "/15");
+    count_->setText(fmt::format("{}/{}", UserDefaultUtil::getUserRainNum(), kFullRainStore));
 }
 
 void RainHeader::setCountdown(const std::string& countdown) {

@@ -32,7 +32,7 @@ inline std::string jsonRows(int count, const std::function<std::string(int)>& fi
 inline std::string drawRecordsReply(int count) {
     const auto win = [](int row) {
         return fmt::format(
-            R"("luck_type_name":"{}","award_type":{},"award_value":{},"created_at":"2026-03-14 09:{:02}")",
+            R"("luck_type_name":"{}","award_type":{},"award_value":{},"created_at":"2026-03-14 09:{:02}:30")",
             row % 3 == 0 ? "金币抽奖" : "免费抽奖", 1 - row % 2, row % 2 == 1 ? 127 + row : row, row % 60);
     };
     return R"({"luckdrawlist":)" + jsonRows(count, win) + "}";

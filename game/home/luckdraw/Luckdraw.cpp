@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "game/app/Doors.h"
 #include "game/app/GameSoundUtil.h"
 #include "game/app/Saturating.h"
 #include "game/app/ToastUtil.h"
@@ -13,6 +12,7 @@
 #include "game/net/HttpRequestUtil.h"
 #include "game/ui/Coins.h"
 #include "game/ui/Flights.h"
+#include "game/ui/HomeButton.h"
 #include "game/ui/Panel.h"
 
 namespace cizora {
@@ -27,6 +27,9 @@ constexpr int kPrizeEvent = 9;
 // From this many tokens on, a prize of rain is refused. Below it the whole prize is given.
 constexpr int kRainLimit = 30;
 
+// The width of the strip that the board has for a notice.
+constexpr double kNoticeRoom = 560;
+
 constexpr auto kNoFreeDraws = "今日次数已用完";
 
 constexpr Colour kRulesColour{255, 239, 157};
@@ -39,11 +42,6 @@ constexpr auto kRules =
 void reportPrize(const LuckdrawPrize& prize) {
     HttpRequestUtil::getInstance()->saveLuckDraw(static_cast<int>(prize.luckType), static_cast<int>(prize.awardType),
                                                  prize.amount);
-}
-
-void touchToHome() {
-    GameSoundUtil::playSound(Sound::Click);
-    doors::goHome();
 }
 
 }  // namespace
@@ -72,7 +70,7 @@ void Luckdraw::menuCreate() {
     add(hangingPanel("luckdraw/luckdraw_flower_bg.png", 0.7));
     const auto title = add(picture("luckdraw/luckdraw_title.png"), screen().at(0.5, 0.85));
     grid_ = add(std::make_shared<LuckdrawGrid>(*title, [this] { fuTouchDown(); }));
-    notices_ = tagged(kNoticeTag, std::make_shared<NoticeTicker>(textStyle(24, kBrown)));
+    notices_ = tagged(kNoticeTag, std::make_shared<NoticeTicker>(textStyle(24, kBrown), kNoticeRoom));
     add(notices_, grid_->board().at(0, 0.45));
     createDrawButtons();
     createRules();
@@ -102,7 +100,7 @@ void Luckdraw::menuHeaderCreate() {
     coinHeader_ = add(std::make_shared<CoinHeader>(RewardVideoUtil::getInstance()->isOpenCash()));
     rainHeader_ = add(std::make_shared<RainHeader>(coinHeader_->panel(), [this] { getRainTouchDown(); }));
 
-    const auto home = menuItem({"public_home_btn.png", "public_home_on_btn.png"}, touchToHome);
+    const auto home = homeButton();
     add(home, {screen().width - 0.8 * home->width(), coinHeader_->panel().y()}, 1);
 
     const Pair pictures{"luckdraw/luckdraw_prize_win_btn.png", "luckdraw/luckdraw_prize_win_on_btn.png"};

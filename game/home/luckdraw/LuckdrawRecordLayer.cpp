@@ -4,7 +4,7 @@
 #include "game/home/luckdraw/LuckdrawRules.h"
 #include "game/net/HttpRequestUtil.h"
 #include "game/ui/FeedAd.h"
-#include "game/ui/OneLine.h"
+#include "game/ui/Fitting.h"
 #include "game/ui/Panel.h"
 
 namespace cizora {
@@ -16,7 +16,7 @@ constexpr int kRowsInView = 6;
 
 /// The column runs between these shares of the row's width.
 void addColumn(Node& row, Tag tag, const std::string& words, double left, double right) {
-    const auto label = tagged(tag, cutTo((right - left) * row.width(), boldText(words, 28, kWarmBrown)));
+    const auto label = tagged(tag, fitted(text(words, 28, kWarmBrown), (right - left) * row.width()));
     row.add(label, row.size().at(left, 0.25))->setAnchor({0, 0});
 }
 

@@ -101,11 +101,15 @@ void RankingLayer::select(RankType type) {
 }
 
 void RankingLayer::updateLayout() {
-    panel_->setPicture(layoutOf(ranktype_).ground);
+    updateLayerBgUI();
     myRow_->setPosition(panel_->at(0, layoutOf(ranktype_).myRowHeight));
     updateTabLineUI();
     updateSubTabUI();
     updateTableViewUI();
+}
+
+void RankingLayer::updateLayerBgUI() {
+    panel_->setPicture(layoutOf(ranktype_).ground);
 }
 
 void RankingLayer::updateTabLineUI() {

@@ -30,6 +30,7 @@ private:
     bool isWealth() const { return ranktype_ == RankType::Wealth; }
 
     void updateLayout();
+    void updateLayerBgUI();
     void updateTabLineUI();
     void updateSubTabUI();
     void updateTableViewUI();

@@ -4,6 +4,7 @@
 
 #include "game/app/UserDefaultUtil.h"
 #include "game/ui/HeadPicture.h"
+#include "game/ui/LevelText.h"
 #include "game/ui/OneLine.h"
 
 namespace cizora {
@@ -29,7 +30,7 @@ struct Scores {
 
 std::string scoreText(const Scores& scores, RankType type) {
     if (type == RankType::Wealth) return fmt::format("{}金币", scores.coins);
-    return fmt::format("第{}关", type == RankType::JieLong ? scores.jlLevel : scores.caiLevel);
+    return levelText(type == RankType::JieLong ? scores.jlLevel : scores.caiLevel);
 }
 
 Scores myScores(const RankingList& reply) {

@@ -44,7 +44,7 @@ void RedpaperOpenLayer::menuCreate() {
     const Vec2 step = open->size().at(0, 1);
     offer_->add(open, envelope->at(0, -0.5) + step);
 
-    const auto giveUp = touchArea(open->size(), [this] { giveUpTouchDown(); });
+    const auto giveUp = touchArea(open->size(), [this] { closeTouchDown(); });
     giveUp->add(boldText("放弃奖励", 42, kWhite), giveUp->size().centre());
     offer_->add(giveUp, envelope->at(0, -0.5) - step);
 }
@@ -64,7 +64,7 @@ void RedpaperOpenLayer::openTouchDown() {
     video_->show("Watch_thevideo_to_get_redpraingold");
 }
 
-void RedpaperOpenLayer::giveUpTouchDown() {
+void RedpaperOpenLayer::closeTouchDown() {
     GameSoundUtil::playSound(Sound::Click);
     closeSoon(kGiveUpDelay);
 }

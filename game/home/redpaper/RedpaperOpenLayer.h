@@ -19,7 +19,7 @@ private:
     void receiveGoldShow(int amount);
 
     void openTouchDown();
-    void giveUpTouchDown();
+    void closeTouchDown();
     void grantReward();
     void doLuckyCoinAnimi();
     void toCloseLayerTimer() override;

@@ -305,7 +305,7 @@ TEST_F(LuckyDraw, ALongNoticeStaysOnItsLineAndLongRecordsBuildOnlyWhatShows) {
 
     tapPicture("luckdraw/luckdraw_prize_win_btn.png");
     http.answer("getLuckDrawRecord", rig::drawRecordsReply(10000));
-    EXPECT_THAT(texts(), IsSupersetOf({"128金币", "2雨露", "2026-03-14 09:01"}));
+    EXPECT_THAT(texts(), IsSupersetOf({"128金币", "2雨露", "2026-03-14 09:01:30"}));
     scrollToEnd();
     EXPECT_TRUE(showsText("10000雨露"));
     EXPECT_LE(rowsBuilt(), 7U);

@@ -129,7 +129,7 @@ TEST_F(Popups, AVideoThatHasJustEndedPaysWhateverIsTappedNext) {
     endVideo();
     tapPicture("public_close_btn.png");
     wait(1s);
-    EXPECT_THAT(opener.heard, ElementsAre("tips 1", "award 80"));
+    EXPECT_THAT(opener.heard, ElementsAre("tips 1", "no award", "award 80"));
 }
 
 TEST_F(Popups, AGradeAwardPaysOnceAtOnceOrForAVideo) {
