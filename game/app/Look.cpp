@@ -27,10 +27,6 @@ std::shared_ptr<Label> boldText(std::string words, double size, Colour colour, c
     return std::make_shared<Label>(std::move(words), std::move(style));
 }
 
-void shrinkToFit(Node& node, Size room) {
-    node.setScale(1 / std::max({1.0, node.width() / room.width, node.height() / room.height}));
-}
-
 std::shared_ptr<Button> button(Pair pictures, Button::Handler handler) {
     return std::make_shared<Button>(pictures.normal, pictures.pressed, std::move(handler));
 }

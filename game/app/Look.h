@@ -68,9 +68,6 @@ engine::LabelStyle textStyle(double size, Colour colour, const TextOptions& opti
 std::shared_ptr<Label> text(std::string words, double size, Colour colour, const TextOptions& options = {});
 std::shared_ptr<Label> boldText(std::string words, double size, Colour colour, const TextOptions& options = {});
 
-/// Scales a node down if it is larger than the room it has, as an amount from the server may be.
-void shrinkToFit(Node& node, Size room);
-
 /// A control's pictures; either may be left out.
 struct Pair {
     std::string_view normal;

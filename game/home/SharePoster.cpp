@@ -3,8 +3,8 @@
 #include "game/app/GameConstants.h"
 #include "game/app/UserDefaultUtil.h"
 #include "game/bridge/RewardVideoUtil.h"
+#include "game/ui/Fitting.h"
 #include "game/ui/HeadPicture.h"
-#include "game/ui/OneLine.h"
 
 namespace cizora {
 namespace {
@@ -36,14 +36,14 @@ std::string greeting(const std::string& words, double width) {
     const std::string message = words.empty() ? invitation() : words;
     if (!isWeChatBound()) return message;
     const auto hello = text("Hi,我是" + UserDefaultUtil::getUserWxNickName(), kGreetingSize, kGreetingColour);
-    return cutTo(width, hello)->text() + "\n" + message;
+    return fitted(hello, width, Fit::Cut)->text() + "\n" + message;
 }
 
 std::shared_ptr<Sprite> strip(const std::string& words) {
     auto strip = picture(GameConstants::SHARE_BOTTOM_IMAGE);
     const Size size = strip->size();
 
-    const auto heading = cutTo(kTitleWidth * size.width, boldText(title(), 26, kRed));
+    const auto heading = fitted(boldText(title(), 26, kRed), kTitleWidth * size.width, Fit::Cut);
     strip->add(heading, {0.55 * heading->width(), 0.8 * size.height});
 
     const auto head = playerHead(kLogo, kLogo);

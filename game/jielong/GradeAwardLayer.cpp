@@ -4,6 +4,7 @@
 #include "game/app/MessageBoxUtil.h"
 #include "game/app/UserDefaultUtil.h"
 #include "game/ui/Coins.h"
+#include "game/ui/Fitting.h"
 #include "game/ui/VideoOffer.h"
 
 namespace cizora {

@@ -4,7 +4,7 @@
 #include "game/app/GameSoundUtil.h"
 #include "game/bridge/BannerAdapter.h"
 #include "game/bridge/FlowAdapter.h"
-#include "game/ui/OneLine.h"
+#include "game/ui/Fitting.h"
 
 namespace cizora {
 namespace {
@@ -41,7 +41,7 @@ void JLGradeLayer::createInfoUI() {
     panel_->add(heading, panel_->size().at(0.5, 1) - heading->size().at(0, 2.6));
 
     add(boldText(upperLine_, 36, kWarmBrown), panel_->at(0, 0.1), 1);
-    add(cutTo(0.85 * panel_->width(), boldText(lowerLine_, 44, kWarmBrown)), panel_->at(0, -0.09), 1);
+    add(fitted(boldText(lowerLine_, 44, kWarmBrown), 0.85 * panel_->width(), Fit::Cut), panel_->at(0, -0.09), 1);
 }
 
 void JLGradeLayer::menuCreate() {

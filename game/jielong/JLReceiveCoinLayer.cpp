@@ -7,6 +7,7 @@
 #include "game/ui/BalanceLine.h"
 #include "game/ui/Coins.h"
 #include "game/ui/FeedAd.h"
+#include "game/ui/Fitting.h"
 #include "game/ui/Panel.h"
 #include "game/ui/VideoOffer.h"
 

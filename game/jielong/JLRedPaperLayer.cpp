@@ -6,6 +6,7 @@
 #include "game/app/UserDefaultUtil.h"
 #include "game/jielong/GameManager.h"
 #include "game/ui/Coins.h"
+#include "game/ui/Fitting.h"
 #include "game/ui/VideoOffer.h"
 
 namespace cizora {

@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include "game/app/UserDefaultUtil.h"
+#include "game/ui/Fitting.h"
 #include "game/ui/HeadPicture.h"
 #include "game/ui/LevelText.h"
-#include "game/ui/OneLine.h"
 
 namespace cizora {
 namespace {
@@ -58,8 +58,9 @@ void updateCellUI(Node& row, std::size_t index, const RankingInfo& player, RankT
     row.add(placeMark(index + 1), column(0.12));
     row.add(tagged(kFrameTag, picture(kHeadFrame)), column(0.28));
     row.add(tagged(kHeadTag, rowHead(player.id, player.wx_avatarurl, index)), column(0.28));
-    row.add(cutTo(kNameRoom * row.width(), tagged(kNameTag, boldText(player.wx_nickname, kFontSize, kBrown))),
-            column(0.5));
+    row.add(
+        fitted(tagged(kNameTag, boldText(player.wx_nickname, kFontSize, kBrown)), kNameRoom * row.width(), Fit::Cut),
+        column(0.5));
 
     const Scores scores{player.jl_levelid, player.cai_levelid, player.gold_coin_total};
     row.add(tagged(kValueTag, boldText(scoreText(scores, type), kFontSize, kRed)), column(0.82));
@@ -71,14 +72,15 @@ MyRankingRow::MyRankingRow(double panelWidth) : panelWidth_(panelWidth) {
     place_ = add(tagged(kMyPlaceTag, boldText("", kFontSize, kBrown)), column(-0.38));
     add(tagged(kMyFrameTag, picture(kHeadFrame)), column(-0.22));
     const auto head = add(tagged(kMyHeadTag, playerHead()), column(-0.22));
-    const auto name = cutTo(kNameRoom * panelWidth, tagged(kMyNameTag, boldText(myName(), kFontSize, kBrown)));
+    const auto name =
+        fitted(tagged(kMyNameTag, boldText(myName(), kFontSize, kBrown)), kNameRoom * panelWidth, Fit::Cut);
     add(name, head->at(0.5, 0) + name->size().at(0.6, 0));
     value_ = add(tagged(kMyValueTag, boldText("", kFontSize, kRed)), column(0.32));
 }
 
 void MyRankingRow::updateMyRankingUI(const RankingList& reply, RankType type) {
     const std::string place = reply.usertop != 0 ? fmt::format("第{}名", reply.usertop) : "未上榜";
-    setOneLine(*place_, place, kMyPlaceRoom * panelWidth_);
+    setFittedText(*place_, place, kMyPlaceRoom * panelWidth_, Fit::Cut);
     value_->setText(scoreText(myScores(reply), type));
 }
 
