@@ -1,7 +1,11 @@
-# Sourced by ./play and ./check, from the project's root.
+# Sourced by ./play, ./check and tools/tidy, from the project's root.
 
 say() {
     printf '==> %s\n' "$*" >&2
+}
+
+cpp_files() {
+    find . \( -name build -o -name node_modules -o -name .git \) -prune -o \( -name '*.cpp' -o -name '*.h' \) -print
 }
 
 # Prints the packages of the named groups of packages.txt.
