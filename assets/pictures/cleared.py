@@ -10,22 +10,23 @@ def _faint_hills(x, foot, w, height):
     return clip(rect(x, foot - height, w, height, r=18), at(x, 0, range_of_hills))
 
 
-def _cleared_panel(w, h, words, hill_height=150):
-    """The top 105 points stay empty, since the coin and rain header lies over them on a short screen."""
-    top, bottom = 150, h * .95
+def _cleared_panel(w, h, words, top, title_y, hill_height=150):
+    """What lies above the ribbon stays empty, since the coin and rain header covers it on a short screen."""
+    bottom = h * .95
     return [panel(8, top, w - 16, bottom - top), _faint_hills(24, bottom - 16, w - 48, hill_height),
             mirrored(w / 2, lantern(w - 62, top + 34, 58, cord=16)), ribbon(w / 2, top, 500, words, height=80),
-            mirrored(w / 2, cloud(w / 2 + 112, h * .292, 54, "#fdeec4"))]
+            mirrored(w / 2, cloud(w / 2 + 112, title_y + 2, 54, "#fdeec4"))]
 
 
-register("jlsuccess_pass_bg.png", 720, 760, lambda w, h: _cleared_panel(w, h, "恭喜过关", hill_height=200))
+register("jlsuccess_pass_bg.png", 720, 760,
+         lambda w, h: _cleared_panel(w, h, "恭喜过关", top=150, title_y=h * .29, hill_height=200))
 
 
-@picture("caisuccess_bg.png", 720, 760)
+@picture("caisuccess_bg.png", 720, 824)
 def picture_cleared_panel(w, h):
-    """The card ends where the scrolling text does, so that a line cut by its edge reads as more to come."""
+    """This height gives the scrolling text nine whole lines, and the card ends where they do."""
     top, bottom = h * .335, h * .9 + 1
-    return [_cleared_panel(w, h, "恭喜答对"),
+    return [_cleared_panel(w, h, "恭喜答对", top=174, title_y=h * .28),
             rect(w * .1, top, w * .8, bottom - top, "#fffdf4", 12, TAN, 2.5, opacity=.95)]
 
 

@@ -10,7 +10,7 @@ REFILL_PANEL = 600, 660
 def _refill_panel(w, h, frame, spot):
     """`spot` is the height at which the game shows what is on offer. The title has two places, so no plate."""
     tint = mix(frame.light, WHITE, .2)
-    return [panel(8, 4, w - 16, h - 18, frame), divider(w / 2, 146, 420),
+    return [panel(8, 4, w - 16, h - 18, frame), divider(w / 2, 137, 420),
             rays(w / 2, spot, 140, tint), cloud(104, spot + 36, 110), cloud(w - 104, spot - 20, 96, flip=True),
             sparkles(150, spot - 80, w - 300, 160, 7, GOLD.base, seed=4)]
 

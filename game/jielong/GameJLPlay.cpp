@@ -14,11 +14,12 @@ void GameJLPlay::init() {
     levels.initCurrLevelData(UserDefaultUtil::getUserJLLevelID());
     levels.setJLGradeInfo();
     add(JLPlayMenuLayer::create());
-    add(JLPlayGridLayer::create());
+    grid_ = add(JLPlayGridLayer::create());
 }
 
 void GameJLPlay::onEnter() {
-    BannerSmallAdapter::getInstance()->requestSmallBanner();
+    // Back from the account hub, the level-cleared screen is still up and wants the banner out of its way.
+    if (!grid_->showsClearedScreen()) BannerSmallAdapter::getInstance()->requestSmallBanner();
 }
 
 void GameJLPlay::onExit() {

@@ -4,6 +4,8 @@
 
 namespace cizora {
 
+class JLPlayGridLayer;
+
 /// The scene of the crossword mode. It opens at the stored level.
 class GameJLPlay final : public engine::Layer, public Created<GameJLPlay> {
 public:
@@ -12,6 +14,8 @@ public:
 private:
     void onEnter() override;
     void onExit() override;
+
+    std::shared_ptr<JLPlayGridLayer> grid_;
 };
 
 }  // namespace cizora

@@ -18,7 +18,7 @@
 namespace cizora {
 namespace {
 
-enum Tag { kTopBarTag = 9, kBubbleTag = 16 };
+enum Tag { kTopBarTag = 9, kBubbleTag = 16, kClearedTag };
 
 // Time to read the finished board, and for the lucky coins to land.
 constexpr Seconds kSuccessDelay = 2s;
@@ -130,7 +130,11 @@ void JLPlayGridLayer::showGameGuide(const Node& target) {
 }
 
 void JLPlayGridLayer::toSuccessTimer() {
-    add(JLSuccessLayer::create(*this), kPopupZ);
+    add(tagged(kClearedTag, JLSuccessLayer::create(*this)), kPopupZ);
+}
+
+bool JLPlayGridLayer::showsClearedScreen() const {
+    return child(kClearedTag) != nullptr;
 }
 
 void JLPlayGridLayer::jlsuccessLayerNextLevel() {

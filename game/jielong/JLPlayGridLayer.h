@@ -26,6 +26,8 @@ public:
     JLPlayGridLayer();
     void init();
 
+    bool showsClearedScreen() const;
+
 private:
     void initParams();
     void createBoard();

@@ -27,7 +27,7 @@ void fillRow(Node& row, const LuckdrawEventInfo& record) {
 
     addColumn(row, kKindTag, record.luck_type_name, 0.08, 0.36);
     addColumn(row, kPrizeTag, std::to_string(record.award_value) + (isCoins ? "金币" : "雨露"), 0.45, 0.66);
-    addColumn(row, kTimeTag, record.created_at, 0.67, 0.985);
+    addColumn(row, kTimeTag, record.created_at, 0.67, 0.965);
 
     const char* icon = isCoins ? "luckdraw/luckdraw_prize_win_goldcoin.png" : "luckdraw/luckdraw_prize_win_rain.png";
     row.add(tagged(kIconTag, picture(icon)), row.size().at(0.4, 0.5));

@@ -313,6 +313,19 @@ TEST_F(CrosswordPlay, TheSmallBannerAndTheInterstitialComeOnTheirCues) {
     wait(1s);
 }
 
+TEST_F(CrosswordPlay, TheSmallBannerStaysOffTheClearedScreenAfterAnotherScene) {
+    setRemoteSwitches("open_bud_small_banner=1");
+    player.open(3);
+    player.solve();
+    wait(2s);
+    stage().push(std::make_shared<engine::Scene>());
+    settle();
+    clearRecords();
+    stage().pop();
+    settle();
+    EXPECT_THAT(java.calls, Not(Contains("requestSmallBanner(bud)")));
+}
+
 TEST_F(CrosswordPlay, ALevelNumberPastTheLastLeadsToTheAllPassAndTheReplay) {
     editContent("delete from chengyu_level_item where level_num > 7");
     player.open(8);
