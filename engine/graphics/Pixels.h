@@ -10,6 +10,7 @@ struct PixelSize {
     int height = 0;
 
     constexpr bool empty() const { return width <= 0 || height <= 0; }
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 takes the 0 of the implied comparison for a pointer.
     friend constexpr auto operator<=>(PixelSize, PixelSize) = default;
 };
 

@@ -34,6 +34,7 @@ private:
         long shift;  ///< Likewise.
         bool bold;
 
+        // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 takes the 0 of the implied comparison for a pointer.
         friend auto operator<=>(const Key&, const Key&) = default;
     };
 
