@@ -118,7 +118,7 @@ def parse_arguments():
     parser.add_argument("--web-host", default="localhost", help="the host that the invitation's QR code leads to")
     parser.add_argument("--only", action="append", metavar="GLOB", help="build only these names; may be repeated")
     parser.add_argument("--sheet", type=Path, metavar="PNG", help="also lay the pictures out on a contact sheet")
-    parser.add_argument("--jobs", type=int, default=os.cpu_count())
+    parser.add_argument("--jobs", type=int, default=os.environ.get("CMAKE_BUILD_PARALLEL_LEVEL") or os.cpu_count())
     return parser.parse_args()
 
 
