@@ -10,8 +10,12 @@
 namespace cizora {
 namespace {
 
+// Far more than a head picture takes. Decoding holds up the frame, and a file can inflate a thousandfold.
+constexpr std::size_t kLargestPicture = 1 << 20;
+
 /// The file stays for good, so an error page must never become one.
 bool storePicture(const std::string& name, const std::string& bytes) {
+    if (bytes.size() > kLargestPicture) return false;
     return engine::decodeImage(bytes) && engine::writeFile(engine::files().writable(name), bytes);
 }
 

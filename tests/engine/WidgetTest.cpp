@@ -164,5 +164,34 @@ TEST_F(Widgets, ACapturedNodeSurvivesAsAJpegAndAnInsaneFileIsRefused) {
     EXPECT_FALSE(measureImage(std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\1\0\0\0\1\0\0", 24)));
 }
 
+TEST_F(Widgets, AFileCannotSlipUnboundedWorkPastItsDeclaredSize) {
+    ASSERT_TRUE(engine::savePng(Bitmap({8, 8}), folder() / "small.png"));
+    ASSERT_TRUE(saveJpeg(Bitmap({8, 8}), folder() / "small.jpg"));
+    const std::string png = readFile(folder() / "small.png").value();
+    constexpr std::size_t kHeaderStart = 8;
+    constexpr std::size_t kHeaderEnd = 33;
+
+    const std::string decoy(
+        "\0\0\0\x08"
+        "abCd"
+        "\0\0\0\1\0\0\0\1"
+        "csum",
+        20);
+    EXPECT_FALSE(measureImage(std::string(png).insert(kHeaderStart, decoy)));
+
+    // The decoder stops at a chunk that it must know and doesn't, so this one cannot have reached it.
+    const std::string unknown(
+        "\0\0\0\0"
+        "ABCD"
+        "csum",
+        12);
+    EXPECT_TRUE(decodeImage(std::string(png).insert(kHeaderEnd, unknown)));
+
+    std::string jpeg = readFile(folder() / "small.jpg").value();
+    const std::string scan = jpeg.substr(jpeg.rfind("\xFF\xDA"));
+    for (int copy = 0; copy < 100; ++copy) jpeg += scan;
+    EXPECT_FALSE(decodeImage(jpeg));
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/graphics/ImageFile.h"
 
+#include <algorithm>
+#include <array>
 #include <mutex>
 
 #include <SDL_image.h>
@@ -16,7 +18,11 @@ using Stream = Handle<SDL_RWops, SDL_FreeRW>;
 
 // A few bytes of header can otherwise ask for gigabytes.
 constexpr std::uint32_t kLongestSide = 4096;
+// Each scan of a JPEG is a pass over the whole picture, and takes only a few bytes. Encoders write a dozen.
+constexpr int kMostScans = 64;
 constexpr int kJpegQuality = 92;
+
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1A\n";
 
 std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
     std::uint32_t value = 0;
@@ -40,6 +46,43 @@ std::optional<PixelSize> measureJpeg(std::string_view bytes) {
         if (marker < 0xC0 || marker == 0xFF || (marker >= 0xD0 && marker <= 0xDA)) break;
     }
     return std::nullopt;
+}
+
+std::optional<PixelSize> measurePng(std::string_view bytes) {
+    // The decoder would pass over any other chunk in this place, and take its size from a later one.
+    const bool startsWithHeader = bytes.find("IHDR") == 12;
+    return startsWithHeader ? sane(bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)) : std::nullopt;
+}
+
+int countScans(std::string_view jpeg) {
+    constexpr std::string_view kStartOfScan = "\xFF\xDA";
+    int scans = 0;
+    for (auto at = jpeg.find(kStartOfScan); at != jpeg.npos; at = jpeg.find(kStartOfScan, at + 1)) ++scans;
+    return scans;
+}
+
+/// The PNG without its texts and profiles, which the decoder would inflate a thousandfold and keep.
+std::string withPixelsOnly(std::string_view png) {
+    constexpr std::size_t kLengthTypeAndChecksum = 12;
+    constexpr std::array<std::string_view, 5> kNeeded{"IHDR", "PLTE", "tRNS", "IDAT", "IEND"};
+    std::string kept(kPngSignature);
+    png.remove_prefix(kPngSignature.size());
+    while (png.size() >= kLengthTypeAndChecksum) {
+        const std::string_view chunk = png.substr(0, kLengthTypeAndChecksum + bigEndian(png, 0, 4));
+        if (std::ranges::count(kNeeded, chunk.substr(4, 4)) > 0) kept += chunk;
+        png.remove_prefix(chunk.size());
+    }
+    return kept;
+}
+
+Surface load(std::string_view bytes, SDL_Surface* (&decoder)(SDL_RWops*)) {
+    const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    return Surface(decoder(stream.get()));
+}
+
+Surface loadPngOrJpeg(std::string_view bytes) {
+    if (bytes.starts_with(kPngSignature)) return load(withPixelsOnly(bytes), IMG_LoadPNG_RW);
+    return countScans(bytes) <= kMostScans ? load(bytes, IMG_LoadJPG_RW) : nullptr;
 }
 
 void startCodecs() {
@@ -80,15 +123,14 @@ bool save(const Bitmap& bitmap, const std::filesystem::path& file, Encode encode
 }  // namespace
 
 std::optional<PixelSize> measureImage(std::string_view bytes) {
-    if (bytes.starts_with("\x89PNG\r\n\x1A\n")) return sane(bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4));
+    if (bytes.starts_with(kPngSignature)) return measurePng(bytes);
     return bytes.starts_with("\xFF\xD8") ? measureJpeg(bytes) : std::nullopt;
 }
 
 std::optional<Bitmap> decodeImage(std::string_view bytes) {
     if (!measureImage(bytes)) return std::nullopt;
     startCodecs();
-    const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-    Surface surface(bytes.front() == '\xFF' ? IMG_LoadJPG_RW(stream.get()) : IMG_LoadPNG_RW(stream.get()));
+    Surface surface = loadPngOrJpeg(bytes);
     if (surface && surface->format->format != SDL_PIXELFORMAT_ABGR8888) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ABGR8888, 0));
     }

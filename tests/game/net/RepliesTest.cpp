@@ -312,7 +312,8 @@ TEST_F(Replies, OnlyARealPictureReplacesTheStoredOneAndIsAnnounced) {
 
     std::string gigantic = picture;
     gigantic.replace(picture.find("\xff\xc0") + 5, 4, "\xf0\x01\xf0\x01");  // The frame header's height and width.
-    for (const auto& body : {std::string(), std::string("<html>404</html>"), picture.substr(0, 40), gigantic}) {
+    const std::string heavy = picture + std::string(2 << 20, ' ');
+    for (const auto& body : {std::string(), std::string("<html>404</html>"), picture.substr(0, 40), gigantic, heavy}) {
         reply("loadNetImage#105#3", body);
         reply("createWeiXinUserHeadImage", body);
     }
