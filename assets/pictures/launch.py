@@ -28,9 +28,9 @@ def _title(x, y):
 def welcome(w, h):
     return [landscape(w, h, horizon=.675, seed=4), sun(622, 556, 40), birds(130, 600, 26),
             plum_branch(-10, 30, 360, rotate=4), lantern(640, 92, 84, "福", cord=90),
-            _title(w / 2, 385), glow(w / 2, 730, 230, PAPER, .9), scholar(w / 2, 712, 330, "开卷有益"),
-            cloud(w / 2 - 70, 876, 190), cloud(w / 2 + 80, 880, 170, flip=True), cloud(w / 2 + 6, 890, 150),
-            blur(14, ellipse(w / 2, 968, 420, 52, MIST, opacity=.9)),
+            _title(w / 2, 385), glow(w / 2, 714, 230, PAPER, .9), scholar(w / 2, 694, 316, "开卷有益"),
+            cloud(w / 2 - 70, 850, 190), cloud(w / 2 + 80, 854, 170, flip=True), cloud(w / 2 + 6, 864, 150),
+            blur(14, ellipse(w / 2, 956, 460, 60, MIST, opacity=.9)),
             boat(480, 1130, 130), islet(150, 1250, 400), pine(105, 1215, 170), pavilion(215, 1222, 120),
             lotus(590, 1290, 150), lotus(690, 1240, 90, flip=True)]
 
