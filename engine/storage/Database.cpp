@@ -101,10 +101,6 @@ Database::Status Database::checkIntegrity() {
     return status && verdict != "ok" ? Status{SQLITE_CORRUPT, verdict} : status;
 }
 
-std::int64_t Database::lastInsertedId() const {
-    return isOpen() ? sqlite3_last_insert_rowid(connection_.get()) : 0;
-}
-
 Database::Status Database::statusOf(int code) const {
     if (code == SQLITE_OK) return {};
     return {code, isOpen() ? sqlite3_errmsg(connection_.get()) : sqlite3_errstr(code)};

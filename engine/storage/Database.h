@@ -58,8 +58,6 @@ public:
     /// Reads every page of the file.
     Status checkIntegrity();
 
-    std::int64_t lastInsertedId() const;
-
 private:
     struct Closer {
         void operator()(sqlite3* connection) const;

@@ -25,10 +25,6 @@ void Control::setPicture(std::string_view normal) {
     normalPicture_ = optionalPicture(normal);
 }
 
-void Control::setPressedPicture(std::string_view pressed) {
-    pressedPicture_ = optionalPicture(pressed);
-}
-
 std::string_view Control::pictureName() const {
     return normalPicture_ ? std::string_view(normalPicture_->name()) : std::string_view();
 }

@@ -19,14 +19,12 @@ public:
 
     /// Leaves the size as it is.
     void setPicture(std::string_view normal);
-    void setPressedPicture(std::string_view pressed);
     /// The normal picture's name; "" without one.
     std::string_view pictureName() const;
 
     void setHandler(Handler handler) { handler_ = std::move(handler); }
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
-    bool isPressed() const { return pressed_; }
 
 protected:
     void fire() const;

@@ -37,7 +37,7 @@ void TextField::setText(std::string text) {
 void TextField::insert(std::string_view typed) {
     std::u32string characters = decodeUtf8(text_) + decodeUtf8(typed);
     std::erase_if(characters, [](char32_t c) { return c < U' ' || c == U'\x7F'; });
-    setText(encodeUtf8(characters.substr(0, maxLength_)));
+    setText(encodeUtf8(characters.substr(0, kMaxLength)));
 }
 
 void TextField::eraseLast() {

@@ -13,8 +13,6 @@ public:
 
     const std::string& text() const { return text_; }
     void setText(std::string text);
-    /// In characters; what is typed beyond it is dropped.
-    void setMaxLength(std::size_t length) { maxLength_ = length; }
 
     void openKeyboard();
     void closeKeyboard();
@@ -31,13 +29,12 @@ private:
     void drawChildren(const Canvas& canvas) const override;
 
     // Far more than anybody types, but a stray paste should not stall the frame.
-    static constexpr std::size_t kDefaultMaxLength = 2000;
+    static constexpr std::size_t kMaxLength = 2000;
 
     std::string placeholder_;
     std::string text_;
     LabelStyle style_;
     std::shared_ptr<Label> label_;
-    std::size_t maxLength_ = kDefaultMaxLength;
     bool cursorShown_ = false;
 };
 

@@ -52,7 +52,7 @@ public class AppActivity {
 
     /** Runs one frame, of sixty a second; true when {@link #pixels} have changed. */
     public final boolean tick() {
-        for (int due = posted.size(); due > 0 && running; --due) posted.remove().run();
+        for (int due = posted.size(); due > 0 && running && !posted.isEmpty(); --due) posted.remove().run();
         return running && nativeTick(pixels);
     }
 
