@@ -7,7 +7,7 @@ namespace cizora {
 PopWinLayer::PopWinLayer(PopWinInfo info, PopWinLayerDelegate& delegate)
     : Modal(128), info_(std::move(info)), delegate_(delegate) {}
 
-void PopWinLayer::init() {
+void PopWinLayer::creatAlertPopUI() {
     const auto panel = add(picture("popwin_bg.png"), screen().centre());
     const TextOptions box{.width = 0.9 * panel->width(), .height = 0.5 * panel->height()};
     panel->add(text(info_.content, 34, kBrown, box), panel->size().at(0.5, 0.68), 1);

@@ -24,9 +24,10 @@ public:
 class PopWinLayer final : public Modal, public Created<PopWinLayer> {
 public:
     PopWinLayer(PopWinInfo info, PopWinLayerDelegate& delegate);
-    void init();
+    void init() { creatAlertPopUI(); }
 
 private:
+    void creatAlertPopUI();
     void toOK();
     void toCancel();
 

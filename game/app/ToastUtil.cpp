@@ -29,7 +29,7 @@ void ToastUtil::showToast(const std::string& words, bool longTime) {
     ToastUtil* toast = scene->add(std::make_shared<ToastUtil>()).get();
     toast->add(std::make_shared<engine::ColourLayer>(kPanel, size), screen().centre() - size.at(0.5, 0))
         ->add(label, size.centre());
-    toast->timers().after("vanish", longTime ? kLongTime : kShortTime, [toast] { toast->removeFromParent(); });
+    toast->timers().after("onScheduleOnce", longTime ? kLongTime : kShortTime, [toast] { toast->removeFromParent(); });
 }
 
 }  // namespace cizora

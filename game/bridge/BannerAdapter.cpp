@@ -5,10 +5,14 @@
 
 namespace cizora {
 
-void BannerAdapter::requestBanner() {
+void BannerAdapter::changeBannerType() {
     const auto& switches = *RewardVideoUtil::getInstance();
-    last_ = alternate(switches.isOpenBuBanner(), switches.isOpenGDTBanner(), last_);
-    requestAd("requestBanner", last_);
+    type_ = alternate(switches.isOpenBuBanner(), switches.isOpenGDTBanner(), type_);
+}
+
+void BannerAdapter::requestBanner() {
+    changeBannerType();
+    requestAd("requestBanner", type_);
 }
 
 void BannerAdapter::hiddenBanner() {

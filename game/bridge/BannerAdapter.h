@@ -12,7 +12,9 @@ public:
     void hiddenBanner();
 
 private:
-    AdNetwork last_ = AdNetwork::None;
+    void changeBannerType();
+
+    AdNetwork type_ = AdNetwork::None;  ///< The network of the last request.
 };
 
 }  // namespace cizora

@@ -5,10 +5,14 @@
 
 namespace cizora {
 
-void BannerSmallAdapter::requestSmallBanner() {
+void BannerSmallAdapter::changeSmallBannerType() {
     const auto& switches = *RewardVideoUtil::getInstance();
-    last_ = alternate(switches.isOpenBuSmallBanner(), switches.isOpenGDTSmallBanner(), last_);
-    requestAd("requestSmallBanner", last_);
+    type_ = alternate(switches.isOpenBuSmallBanner(), switches.isOpenGDTSmallBanner(), type_);
+}
+
+void BannerSmallAdapter::requestSmallBanner() {
+    changeSmallBannerType();
+    requestAd("requestSmallBanner", type_);
 }
 
 void BannerSmallAdapter::hiddenSmallBanner() {

@@ -13,7 +13,9 @@ public:
     void removeSmallBanner();
 
 private:
-    AdNetwork last_ = AdNetwork::None;
+    void changeSmallBannerType();
+
+    AdNetwork type_ = AdNetwork::None;  ///< The network of the last request.
 };
 
 }  // namespace cizora

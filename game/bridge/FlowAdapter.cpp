@@ -12,14 +12,18 @@ namespace {
 constexpr int kBudIsNext = 1;
 constexpr int kGdtIsNext = 2;
 
-}  // namespace
-
-void FlowAdapter::requestFlow() {
+AdNetwork changeFlowType() {
     const bool budOpen = RewardVideoUtil::getInstance()->isOpenBuFlow();
     const bool gdtOpen = RewardVideoUtil::getInstance()->isOpenGDTFlow();
     const bool budIsNext = UserDefaultUtil::getFlowType() == kBudIsNext;
     if (budOpen && gdtOpen) UserDefaultUtil::setFlowTypet(budIsNext ? kGdtIsNext : kBudIsNext);
-    requestAd("requestFlow", alternate(budOpen, gdtOpen, budIsNext ? AdNetwork::Gdt : AdNetwork::Bud));
+    return alternate(budOpen, gdtOpen, budIsNext ? AdNetwork::Gdt : AdNetwork::Bud);
+}
+
+}  // namespace
+
+void FlowAdapter::requestFlow() {
+    requestAd("requestFlow", changeFlowType());
 }
 
 void FlowAdapter::hiddenFlow() {

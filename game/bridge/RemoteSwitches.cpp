@@ -19,7 +19,7 @@ RemoteSwitches RemoteSwitches::load() {
     return switches;
 }
 
-std::string RemoteSwitches::value(std::string_view key) const {
+std::string RemoteSwitches::getValueFromConfig(std::string_view key) const {
     return text_ ? GameCommentUtil::getConfigParamWithKey(key, *text_) : std::string();
 }
 
@@ -28,7 +28,7 @@ int RemoteSwitches::countOn(std::initializer_list<std::string_view> keys) const 
 }
 
 std::optional<int> RemoteSwitches::number(std::string_view key) const {
-    const std::string text = value(key);
+    const std::string text = getValueFromConfig(key);
     if (!GameCommentUtil::isNumber(text)) return std::nullopt;
     return leadingInt(text);
 }

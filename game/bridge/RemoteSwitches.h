@@ -17,8 +17,8 @@ public:
     bool exist() const { return text_.has_value(); }
 
     /// "" when the switch is absent.
-    std::string value(std::string_view key) const;
-    bool isOn(std::string_view key) const { return value(key) == "1"; }
+    std::string getValueFromConfig(std::string_view key) const;
+    bool isOn(std::string_view key) const { return getValueFromConfig(key) == "1"; }
     int countOn(std::initializer_list<std::string_view> keys) const;
     /// The whole part of a value that is a number.
     std::optional<int> number(std::string_view key) const;

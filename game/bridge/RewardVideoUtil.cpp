@@ -92,14 +92,21 @@ NetworkTurn RewardVideoUtil::turn() const {
 bool RewardVideoUtil::serves(const char* flagKey, const char* slotKey) const {
     if (!remote_.isOn(flagKey)) return false;
     const std::string listed = "," + std::to_string(turn().position) + ",";
-    return turn().isAt(remote_.number(slotKey)) || remote_.value(slotKey).find(listed) != std::string::npos;
+    return turn().isAt(remote_.number(slotKey)) ||
+           remote_.getValueFromConfig(slotKey).find(listed) != std::string::npos;
+}
+
+bool RewardVideoUtil::isShowBu() const {
+    return serves(kBudFlag, "bud_mod_rewardvideo");
+}
+
+bool RewardVideoUtil::isShowGDT() const {
+    return serves(kGdtFlag, "gdt_mod_rewardvideo");
 }
 
 /// "bud" wins a tie, and takes any position that nobody claims.
 FullScreenAdAdapter& RewardVideoUtil::nextNetwork() const {
-    if (serves(kGdtFlag, "gdt_mod_rewardvideo") && !serves(kBudFlag, "bud_mod_rewardvideo")) {
-        return *GDTRewardVideoAdapter::getInstance();
-    }
+    if (isShowGDT() && !isShowBu()) return *GDTRewardVideoAdapter::getInstance();
     return *BudRewardVideoAdapter::getInstance();
 }
 

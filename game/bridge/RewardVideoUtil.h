@@ -72,6 +72,8 @@ private:
     void setMaxMod();
     NetworkTurn turn() const;
     bool serves(const char* flagKey, const char* slotKey) const;
+    bool isShowBu() const;
+    bool isShowGDT() const;
     FullScreenAdAdapter& nextNetwork() const;
     bool isWithinCap(const char* key, int count) const;
 

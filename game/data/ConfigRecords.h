@@ -72,6 +72,7 @@ struct HonorConfigInfo {
     int gold_coin = 0;
     std::string config_params;
 };
+using HonorConfigList = std::vector<HonorConfigInfo>;
 
 struct TasksConfigInfo {
     int id = 0;
@@ -85,6 +86,7 @@ struct TasksConfigInfo {
     int gold_coin = 0;
     std::string config_params;
 };
+using TasksConfigList = std::vector<TasksConfigInfo>;
 
 /// The terms of the referral income. An empty text leaves the screen its own.
 struct FriendConfigInfo {

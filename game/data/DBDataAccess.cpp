@@ -139,8 +139,8 @@ void DBDataAccess::replaceConfig(const std::vector<Record>& records) {
 template void DBDataAccess::replaceConfig(const AppConfigList&);
 template void DBDataAccess::replaceConfig(const GradeList&);
 template void DBDataAccess::replaceConfig(const CashList&);
-template void DBDataAccess::replaceConfig(const std::vector<HonorConfigInfo>&);
-template void DBDataAccess::replaceConfig(const std::vector<TasksConfigInfo>&);
+template void DBDataAccess::replaceConfig(const HonorConfigList&);
+template void DBDataAccess::replaceConfig(const TasksConfigList&);
 template void DBDataAccess::replaceConfig(const std::vector<FriendConfigInfo>&);
 
 void DBDataAccess::endBatchBaseData() {

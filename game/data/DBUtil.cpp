@@ -20,9 +20,9 @@ void logFailure(const char* step, const Database::Status& status) {
 }
 
 // Writable even for a query: only then can SQLite undo a batch that a kill cut short.
-Database openInstalled() {
+Database openDBWithName(const char* name) {
     Database database;
-    logFailure("打开数据库", {database.open(installedFile(), Database::Access::ReadWrite).code});
+    logFailure("打开数据库", {database.open(engine::files().writable(name), Database::Access::ReadWrite).code});
     return database;
 }
 
@@ -39,7 +39,7 @@ DBUtil::RowMap toRowMap(const Database::Row& row) {
 void DBUtil::initDB() {
     // Versions are compared as text, so a missing one is the oldest.
     const bool isUsable = engine::fileExists(installedFile()) && getDBVersion() >= GameConstants::DB_CONTENT_VERSION &&
-                          !openInstalled().checkIntegrity().isDamage();
+                          !openDBWithName(kFileName).checkIntegrity().isDamage();
     if (!isUsable) copyDBFile();
 }
 
@@ -63,12 +63,12 @@ bool DBUtil::copyDBFile() {
 std::vector<DBUtil::RowMap> DBUtil::searchData(const std::string& sql, const Values& values) {
     std::vector<RowMap> rows;
     const auto collect = [&rows](const Database::Row& row) { rows.push_back(toRowMap(row)); };
-    logFailure("查询", openInstalled().run(sql, values, collect));
+    logFailure("查询", openDBWithName(kFileName).run(sql, values, collect));
     return rows;
 }
 
 void DBUtil::beginBatch() {
-    batch_ = openInstalled();
+    batch_ = openDBWithName(kFileName);
     logFailure("开始事务记录", batch_.run("begin transaction"));
 }
 

@@ -18,6 +18,14 @@ constexpr Seconds kHomeDelay = 3s;
 // Time to read the notice before the host closes the game.
 constexpr Seconds kRefusalDelay = 3s;
 
+void initRewardVideo() {
+    RewardVideoUtil::getInstance()->initPlatform();
+}
+
+void toCloseAppTimer() {
+    UserDefaultUtil::setHaveAgreeSecret(false);
+}
+
 }  // namespace
 
 void GameWelcome::init() {
@@ -43,7 +51,7 @@ void GameWelcome::showStartAgreemennt() {
 
 void GameWelcome::handOver() {
     HttpRequestUtil::getInstance()->initData();
-    timers().after("initRewardVideo", kAdsDelay, [] { RewardVideoUtil::getInstance()->initPlatform(); });
+    timers().after("initRewardVideo", kAdsDelay, initRewardVideo);
     timers().after("toGameMain", kHomeDelay, doors::goHome);
 }
 
@@ -54,7 +62,7 @@ void GameWelcome::agreementLayerOK() {
 
 void GameWelcome::agreementLayerCancel() {
     refusalNotice_->setVisible(true);
-    timers().after("toCloseAppTimer", kRefusalDelay, [] { UserDefaultUtil::setHaveAgreeSecret(false); });
+    timers().after("toCloseAppTimer", kRefusalDelay, toCloseAppTimer);
 }
 
 }  // namespace cizora
