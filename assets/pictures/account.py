@@ -19,10 +19,15 @@ def code_tab(w, h):
             caption(w * .6, h * .44, "填写邀请码", 26)]
 
 
+def binding_button(words, material):
+    """Drawn low in its picture, which keeps it clear of the name above."""
+    return lambda w, h: at(0, 8, button(w, h - 8, words, material, size=27))
+
+
 round_pair("cash_home_setting.png", 58, 58, gear, on_name="cash_home_setting_on.png")
 twins("cash_home_input_code.png", 216, 64, code_tab, "cash_home_input_code_on.png")
-button_pair("cash_home_login_btn.png", 200, 62, "绑定微信", JADE, size=27)
-button_pair("cash_home_loginout_btn.png", 200, 62, "解除绑定", IVORY, size=27)
+twins("cash_home_login_btn.png", 200, 68, binding_button("绑定微信", JADE))
+twins("cash_home_loginout_btn.png", 200, 68, binding_button("解除绑定", IVORY))
 button_pair("cash_home_copy_btn.png", 112, 56, "复制", AMBER, size=26)
 register("cash_invitation_bg.png", 660, 112, lambda w, h: writing_field(w, h, 30))
 

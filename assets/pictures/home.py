@@ -62,11 +62,11 @@ round_pair("main_sound_btn.png", 84, 84, "music", material=AMBER)
 round_pair("main_setting.png", 84, 84, gear, material=AMBER, on_name="main_setting_on.png")
 
 
-@picture("main_sound_bg.png", 170, 240)
+@picture("main_sound_bg.png", 204, 240)
 def sound_panel(w, h):
-    """Its tail points at the sound button."""
+    """Its tail points at the sound button, and it is wide enough to hide the settings button."""
     tail = polygon([(w * .8 - 14, 24), (w * .8, 6), (w * .8 + 14, 24)], PAPER)
-    body = rect(8, 22, w - 16, h - 32, linear(PAPER, "#fdecc4"), 18)
+    body = rect(4, 22, w - 8, h - 32, linear(PAPER, "#fdecc4"), 18)
     return shadow(outlined(body, tail, colour=GOLD.dark), dy=2, soft=2)
 
 

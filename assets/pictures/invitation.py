@@ -71,9 +71,6 @@ def invitation_letter(w, h):
 
 @picture("income/income_scancode_ground.png", 768, 860, density=SCENERY_DENSITY)
 def festive_ground(w, h):
-    """Tone on tone, under the rules. A short screen hides the clouds behind the envelope."""
-    clouds = [cloud(x, y, width, "#cf4032", "#e9a04e", flip=x > w / 2)
-              for x, y, width in ((190, 170, 190), (w - 180, 260, 170), (w / 2 - 20, 290, 96))]
-    return [rect(0, 0, w, h, linear((0, "#8f1712", 0), (1, "#8f1712", .8))), group(clouds, opacity=.8),
-            sparkles(110, 90, w - 220, 230, 12, seed=3), rect(0, h - 30, w, 30, waves(GOLD.base, 36, .4)),
+    """Tone on tone, under the rules."""
+    return [rect(0, 0, w, h, linear((0, "#8f1712", 0), (1, "#8f1712", .8))), rect(0, h - 30, w, 30, waves(GOLD.base, 36, .4)),
             rect(0, h - 32, w, 2, GOLD.base, opacity=.6)]

@@ -22,7 +22,7 @@ for name in ("setting_cell_line.png", "cash_wallet_line.png", "cash_record_line.
 def watermark(w, foot):
     """Hills faint enough for pale text to be read over them."""
     return group(hills(w, foot, 210, HILL_GOLD, 5, seed=4, opacity=.6), hills(w, foot + 16, 140, HILL_GOLD, seed=9),
-                 opacity=.17)
+                 opacity=.11)
 
 
 # Scenery for the pages without a background of their own. The game scales it to the screen's width.
@@ -45,6 +45,21 @@ def page_shore(w, h):
             hills(w, bank, 250, "#8fbcae", 5, seed=5, opacity=.45), water, ripples(0, bank + 10, w, 60, 10),
             hills(w, bank + 14, 160, seed=12, opacity=.65), pine(70, bank + 4, 170), boat(w * .56, bank + 22, 92),
             lotus(w - 86, bank + 10, 104)]
+
+
+@picture("page_lanterns.png", 768, 230)
+def lantern_string(w, h):
+    """Hung across the gap that a tall screen leaves; its lanterns spell an idiom of good fortune."""
+    top, sag = 22, 50
+
+    def hook(share):
+        return w * share, top + 4 * sag * share * (1 - share)
+
+    lanterns = [lantern(x, y + 62, 92, word, cord=22)
+                for (x, y), word in zip(map(hook, (.2, .4, .6, .8)), "招财进宝")]
+    charms = [[curve(f"M{x} {y}v26", GOLD.edge, 1.6), coin(x, y + 38, 15)]
+              for x, y in map(hook, (.06, .3, .5, .7, .94))]
+    return [curve(f"M0 {top}Q{w / 2} {top + 2 * sag} {w} {top}", LACQUER.dark, 3), charms, lanterns]
 
 
 def sheet(x, y, w, h, *printed, r=22):

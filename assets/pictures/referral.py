@@ -97,6 +97,17 @@ def invitation_strip(w, h):
             _friends(w * .44, ground, 186)]
 
 
+@picture("income/income_scancode_treasure.png", 768, 300)
+def treasure_on_clouds(w, h):
+    """Between the envelope and the rules of the QR page, on a tall screen."""
+    foot = h - 62
+    bank = [cloud(w / 2 - 250, foot - 8, 150, "#cf4032", "#e9a04e", flip=True),
+            cloud(w / 2 - 120, foot + 6, 210, CREAM, GOLD.dark, flip=True)]
+    return [rays(w / 2, h / 2, h / 2, opacity=.6), sparkles(90, 30, w - 180, 130, 14, seed=3),
+            mirrored(w / 2, red_envelope(130, 110, 70, "", rotate=-18), coin(72, 168, 17, rotate=20), bank),
+            cloud(w / 2, foot + 8, 190, CREAM, GOLD.dark), _friends(w / 2, foot, 200)]
+
+
 register("income/income_share_bg.png", 660, 800, lambda w, h: titled_sheet(w, h, band=h * .135))
 
 

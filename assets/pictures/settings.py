@@ -16,7 +16,7 @@ def feedback_paper(w, h):
                  plum_branch(w, h - 110, 250, flip=True, rotate=8, opacity=.3))]
 
 
-@picture("cancelaccount_bg.png", 700, 880)
+@picture("cancelaccount_bg.png", 744, 880)
 def cancellation_sheet(w, h):
     return titled_sheet(w, h, band=h * .095)
 

@@ -14,11 +14,19 @@ TIER_BADGE = 108, 31
 
 register("cash_wallet_detail_bg.png", LIST_WIDTH, 6 * 121, list_sheet)
 register("cash_record_detail_bg.png", LIST_WIDTH, 9 * 132, list_sheet)
-button_pair("cash_wallet_cash_btn.png", 340, 84, "立即提现")
+button_pair("cash_wallet_cash_btn.png", 340, 76, "立即提现")
 
 
 def _golden_sky(w, h, depth):
     return [paper(w, h, CREAM, CREAM), rect(0, 0, w, depth, linear("#ffdb85", (.6, "#ffe9ae"), (1, CREAM, 0)))]
+
+
+def _lakeside(w, h):
+    """The foot of the wallet, which its list covers on a short screen."""
+    bank = h - 70
+    return [rect(0, bank - 30, w, 100, linear((0, "#e4efd6", 0), (.4, "#dcecd6"), "#dcecd6")),
+            hills(w, bank + 10, 130, seed=12, opacity=.6), ripples(0, bank + 14, w, 44, 10),
+            boat(w * .3, bank + 30, 84), lotus(w - 150, bank + 16, 84)]
 
 
 @picture("cash_wallet_bg.png", *PAGE, density=PAGE_DENSITY)
@@ -31,7 +39,8 @@ def wallet_page(w, h):
             lantern(w - 76, 92, 76, "财", cord=90),
             lucky_bag(84, totals_top - 52, 128, rotate=-6), ingot(158, totals_top - 14, 64),
             coin_heap(w - 108, totals_top - 40, 170),
-            sheet(16, totals_top, w - 32, totals_height, middle), heading_mark(26, h * .44)]
+            sheet(16, totals_top, w - 32, totals_height, middle), heading_mark(26, h * .44),
+            _lakeside(w, h)]
 
 
 @picture("cash_out_bg.png", *PAGE, density=PAGE_DENSITY)

@@ -120,8 +120,7 @@ void CashHome::createMenu() {
 }
 
 void CashHome::createUserHeadImage() {
-    headFrame_->removeChild(kHeadTag);
-    headFrame_->add(tagged(kHeadTag, playerHead(kLargeHeadFrame, "main_head.png")), headFrame_->size().centre());
+    showPlayerHead(*headFrame_, kHeadTag, kLargeHeadFrame, "main_head.png");
 }
 
 void CashHome::createUserInfo() {

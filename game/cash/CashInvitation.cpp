@@ -4,7 +4,6 @@
 #include "game/app/GameSoundUtil.h"
 #include "game/app/MessageBoxUtil.h"
 #include "game/app/UserDefaultUtil.h"
-#include "game/cash/CashLook.h"
 #include "game/net/HttpRequestUtil.h"
 #include "game/ui/Outcome.h"
 
@@ -15,54 +14,32 @@ enum Tag { kFieldTag = 9, kFrameTag };
 
 constexpr int kInvitationCoins = 2000;
 constexpr double kFieldFontSize = 36;
+constexpr auto kPlaceholder = "输入邀请码（向您的邀请人索要）";
 
 }  // namespace
 
 void CashInvitation::menuCreate() {
-    addScenery();
-    addTitle("填写邀请码", 2);
-    createField();
-
-    const auto submit = button({"public_submit_btn.png", "public_submit_on_btn.png"}, [this] { toDoInvitation(); });
-    add(submit, frame_->at(0, -0.5) - submit->size().at(0, 1));
-    createHelp(*submit);
-    addBackButton();
-}
-
-void CashInvitation::createField() {
-    frame_ = add(tagged(kFrameTag, picture("cash_invitation_bg.png")), screen().at(0.5, 0.82));
-    const TextOptions oneLine{.width = 0.9 * frame_->width(),
+    const auto frame = tagged(kFrameTag, picture("cash_invitation_bg.png"));
+    frame->setPosition(screen().at(0.5, 0.82));
+    const TextOptions oneLine{.width = 0.9 * frame->width(),
                               .height = engine::TextLayout::kLineHeight * kFieldFontSize};
-    field_ = std::make_shared<engine::TextField>("输入邀请码（向您的邀请人索要）",
-                                                 textStyle(kFieldFontSize, kBrown, oneLine));
-    add(tagged(kFieldTag, field_), frame_->position(), 2);
-}
-
-void CashInvitation::createHelp(const Node& submit) {
-    const auto heading = boldText("说明", 36, kBrown);
-    add(heading, {0.12 * screen().width, submit.at(0, -1).y - heading->height()});
-
-    const auto help = text("1、邀请人可以在提现页面查看邀请码\n2、邀请成功可获得2000金币", 30, kBrown,
-                           paragraph(0.84 * screen().width));
-    add(help, {screen().width / 2, heading->y() - help->height()});
-}
-
-engine::TouchClaim CashInvitation::onTouchBegan(Vec2 point) {
-    if (frame_->screenBounds().contains(point)) field_->openKeyboard();
-    return engine::TouchClaim::Follow;
+    const auto style = textStyle(kFieldFontSize, kBrown, oneLine);
+    createForm({.title = "填写邀请码",
+                .frame = frame,
+                .field = tagged(kFieldTag, std::make_shared<engine::TextField>(kPlaceholder, style)),
+                .submit = [this] { toDoInvitation(); },
+                .help = "1、邀请人可以在提现页面查看邀请码\n2、邀请成功可获得2000金币"});
 }
 
 void CashInvitation::toDoInvitation() {
     GameSoundUtil::playSound(Sound::Click);
-    const std::string code = field_->text();
+    const std::string code = field().text();
     if (code.empty()) return showMessage(*this, "请输入邀请码！");
     if (!GameCommentUtil::isNumber(code)) {
-        field_->setText("");
+        field().setText("");
         return showMessage(*this, "请输入有效的邀请码！");
     }
-    field_->closeKeyboard();
-    replies_ = HttpRequestUtil::getInstance()->setDelegate(*this);
-    HttpRequestUtil::getInstance()->saveInvitation(code);
+    beginRequest().saveInvitation(code);
 }
 
 void CashInvitation::dataRequestCompleted(const std::string& tag, const std::string& code, const std::string& errMsg) {

@@ -9,7 +9,7 @@
 namespace cizora {
 namespace {
 
-constexpr int kNoticeTag = 15;
+enum Tag { kNoticeTag = 15, kWhatTag = 101, kWhenTag };
 
 void toCopy() {
     GameSoundUtil::playSound(Sound::Click);
@@ -43,23 +43,10 @@ void addInvitationCode(Node& parent, const Node& frame) {
     parent.add(copy, frame.at(0.5, 0));
 }
 
-std::shared_ptr<engine::TableView> addHistoryTable(Node& parent, std::string_view panelPicture, double top, int rows,
-                                                   engine::TableSource source) {
-    const auto panel = picture(panelPicture);
-    parent.add(panel, {screen().width / 2, top - panel->height() / 2});
-    const auto table = std::make_shared<engine::TableView>(panel->size(), panel->height() / rows, std::move(source));
-    return parent.add(table, panel->at(-0.5, -0.5), 1);
-}
-
-void addDivider(Node& row, std::string_view name) {
-    const auto line = picture(name);
-    row.add(line, {row.width() / 2, line->height() / 2});
-}
-
 void addHistoryEntry(Node& row, const std::string& what, const std::string& when) {
     const double room = 0.55 * row.width();
-    row.add(fitted(text(what, 34, kWarmBrown), room), row.size().at(0.05, 0.55))->setAnchor({0, 0});
-    row.add(fitted(text(when, 32, kFadedBrown), room), row.size().at(0.05, 0.15))->setAnchor({0, 0});
+    row.add(tagged(kWhatTag, fitted(text(what, 34, kWarmBrown), room)), row.size().at(0.05, 0.55))->setAnchor({0, 0});
+    row.add(tagged(kWhenTag, fitted(text(when, 32, kFadedBrown), room)), row.size().at(0.05, 0.15))->setAnchor({0, 0});
 }
 
 }  // namespace cizora

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/widgets/TableView.h"
 #include "game/app/Look.h"
 #include "game/ui/NoticeTicker.h"
 
@@ -26,12 +25,6 @@ std::shared_ptr<Sprite> invitationCodeFrame();
 
 /// Adds the player's own invitation code, with its copy button, over a frame that is in its place.
 void addInvitationCode(Node& parent, const Node& frame);
-
-/// Adds a panel that hangs from `top`, and over it a table of which `rows` rows fill it.
-std::shared_ptr<engine::TableView> addHistoryTable(Node& parent, std::string_view panelPicture, double top, int rows,
-                                                   engine::TableSource source);
-
-void addDivider(Node& row, std::string_view name);
 
 /// Adds what happened, and when, to the left part of a history's row.
 void addHistoryEntry(Node& row, const std::string& what, const std::string& when);

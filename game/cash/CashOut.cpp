@@ -22,7 +22,7 @@
 namespace cizora {
 namespace {
 
-enum Tag { kHeadFrameTag = 8, kHeadTag, kNameTag, kBindLinkTag, kBalanceTag = 13 };
+enum Tag { kHeadFrameTag = 8, kHeadTag, kNameTag, kBindLinkTag, kBalanceTag = 13, kFirstTierTag = 100 };
 
 // Pending while a withdrawal awaits its reply.
 constexpr auto kReplyTimer = "reply";
@@ -131,6 +131,7 @@ void CashOut::createCashItem() {
         const std::size_t row = index / columns;
         const Vec2 place = box.at(static_cast<double>(index % columns), -static_cast<double>(row)) * kTierPitch;
         const auto tier = std::make_shared<TierBox>(tiers_[index], [this, index] { toItemSelected(index); });
+        tier->setTag(kFirstTierTag + static_cast<int>(index));
         boxes_.push_back(grid->add(tier, place + box.at(0.5, -0.5)));
     }
     updateItemStatus();
@@ -160,8 +161,7 @@ void CashOut::createCashDescr() {
 }
 
 void CashOut::createUserHeadImage() {
-    headFrame_->removeChild(kHeadTag);
-    headFrame_->add(tagged(kHeadTag, playerHead()), headFrame_->size().centre());
+    showPlayerHead(*headFrame_, kHeadTag);
 }
 
 void CashOut::createUserInfo() {

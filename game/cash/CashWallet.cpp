@@ -9,11 +9,12 @@
 #include "game/cash/CashOut.h"
 #include "game/net/HttpRequestUtil.h"
 #include "game/ui/Fitting.h"
+#include "game/ui/ListPanel.h"
 
 namespace cizora {
 namespace {
 
-enum Tag { kTodayTag = 9, kEarlierTag, kCountTag, kVoucherTag };
+enum Tag { kTodayTag = 9, kEarlierTag, kCountTag, kVoucherTag, kAmountTag = 100, kCoinTag = 104 };
 
 constexpr Colour kSpentGreen{117, 184, 0};
 constexpr int kRowsInView = 6;
@@ -25,10 +26,11 @@ void toCash() {
 
 void fillRow(Node& row, const GoldcoinEventInfo& event) {
     addDivider(row, "cash_wallet_line.png");
-    const auto coin = row.add(picture("public_coin_samll.png"), row.size().at(0.92, 0.5));
+    const auto coin = row.add(tagged(kCoinTag, picture("public_coin_samll.png")), row.size().at(0.92, 0.5));
 
     const std::string figure = (event.goldcoin > 0 ? "+" : "") + std::to_string(event.goldcoin);
     const auto amount = fitted(text(figure, 34, event.goldcoin < 0 ? kSpentGreen : kRed), 0.21 * row.width());
+    amount->setTag(kAmountTag);
     amount->setAnchor({0, 0});
     // The longer an amount, the nearer it comes to the coin, but it never touches it.
     const double width = amount->bounds().width;
@@ -78,9 +80,9 @@ void CashWallet::createTotals() {
 
 void CashWallet::createTableView() {
     add(boldText("金币明细", 38, kBrown), screen().at(0.15, 0.56));
-    table_ = addHistoryTable(*this, "cash_wallet_detail_bg.png", 0.54 * screen().height, kRowsInView,
-                             {.count = [this] { return events_.size(); },
-                              .fill = [this](Node& row, std::size_t index) { fillRow(row, events_[index]); }});
+    table_ = addListPanel(*this, "cash_wallet_detail_bg.png", 0.54 * screen().height, kRowsInView,
+                          {.count = [this] { return events_.size(); },
+                           .fill = [this](Node& row, std::size_t index) { fillRow(row, events_[index]); }});
 }
 
 void CashWallet::updateValue() {

@@ -5,12 +5,14 @@
 #include "game/ui/Coins.h"
 #include "game/ui/Fitting.h"
 #include "game/ui/HeadPicture.h"
+#include "game/ui/ListPanel.h"
 #include "game/ui/Page.h"
 
 namespace cizora {
 namespace {
 
-constexpr int kArrowTag = 36;
+enum Tag { kArrowTag = 36, kLineTag = 100, kFrameTag = 103, kHeadTag, kNameTag, kAmountTag, kCaptionTag, kDateTag };
+
 constexpr int kRowsInView = 8;
 // In widths of the panel.
 constexpr double kSubTabPitch = 0.3;
@@ -61,7 +63,7 @@ void IncomeFriendLayer::friendUICreate(double top, const std::string& explanatio
     panel_ = picture("income/income_friend_bg.png");
     add(panel_, {screen().width / 2, top - panel_->height() / 2});
     createSubTabUI(top);
-    createTableView();
+    updateTableViewUI();
 
     const auto label = text(explanation.empty() ? kDefaultExplanation : explanation, 24, kBrown,
                             {.lineSpacing = kLineSpacing, .width = panel_->width()});
@@ -91,7 +93,7 @@ double IncomeFriendLayer::subTabX(SubTab tab) const {
     return panel_->at(fromMiddle * kSubTabPitch, 0).x;
 }
 
-void IncomeFriendLayer::createTableView() {
+void IncomeFriendLayer::updateTableViewUI() {
     const Size view = panel_->size().part(1, 0.91);
     const engine::TableSource source{
         .count = [this] { return subTab_ == SubTab::Credits ? credits_.size() : friends_.size(); },
@@ -104,15 +106,17 @@ void IncomeFriendLayer::updateCellUI(Node& row, std::size_t index) const {
     const Entry entry = subTab_ == SubTab::Credits ? entryOf(credits_[index]) : entryOf(friends_[index]);
     const Size cell = row.size();
 
-    addDivider(row, "ranking/ranking_record_line.png");
-    const auto frame = row.add(picture(kHeadFrame), cell.at(0.12, 0.5));
-    row.add(rowHead(entry.friendId, entry.avatarUrl, index), frame->position());
+    addDivider(row, "ranking/ranking_record_line.png")->setTag(kLineTag);
+    const auto frame = row.add(tagged(kFrameTag, picture(kHeadFrame)), cell.at(0.12, 0.5));
+    row.add(tagged(kHeadTag, rowHead(entry.friendId, entry.avatarUrl, index)), frame->position());
 
-    const double room = 0.33 * cell.width;
-    row.add(fitted(boldText(entry.nickname, 26, kBrown), room), cell.at(0.35, 0.7));
-    row.add(fitted(boldText(entry.date, 26, kFadedBrown), room), cell.at(0.35, 0.3));
-    row.add(fitted(boldText(entry.amount, 32, kRed), room), cell.at(0.8, entry.amount == kNotActive ? 0.5 : 0.7));
-    row.add(fitted(boldText(entry.caption, 26, kFadedBrown), room), cell.at(0.8, 0.3));
+    const auto write = [&](Tag tag, const std::shared_ptr<Label>& label, double x, double y) {
+        row.add(tagged(tag, fitted(label, 0.33 * cell.width)), cell.at(x, y));
+    };
+    write(kNameTag, boldText(entry.nickname, 26, kBrown), 0.35, 0.7);
+    write(kDateTag, boldText(entry.date, 26, kFadedBrown), 0.35, 0.3);
+    write(kAmountTag, boldText(entry.amount, 32, kRed), 0.8, entry.amount == kNotActive ? 0.5 : 0.7);
+    write(kCaptionTag, boldText(entry.caption, 26, kFadedBrown), 0.8, 0.3);
 }
 
 void IncomeFriendLayer::subTabTouchDown(SubTab tab) {

@@ -36,7 +36,7 @@ private:
     void createSubTabUI(double top);
     std::shared_ptr<Label> addSubTab(SubTab tab, const char* title, double top);
     double subTabX(SubTab tab) const;
-    void createTableView();
+    void updateTableViewUI();
     void updateCellUI(Node& row, std::size_t index) const;
 
     void subTabTouchDown(SubTab tab);

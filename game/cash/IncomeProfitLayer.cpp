@@ -7,14 +7,21 @@
 #include "game/cash/IncomeScancodeLayer.h"
 #include "game/ui/Coins.h"
 #include "game/ui/Fitting.h"
+#include "game/ui/Page.h"
 
 namespace cizora {
 namespace {
 
+// The invitations' figure comes first, and the tribute's has the next tag.
+enum Tag { kTodayTag = 20, kSubtotalTag = 22, kTotalTag = 24 };
+
 constexpr auto kDefaultRules = "1、每邀请一个好友，奖励0.5元。2、好友提现，奖励5%分成（如：好友提现20元，你可得到1元）";
 
-std::shared_ptr<Label> emptyFigure() {
-    return boldText("", 42, kRed);
+// Above this share of its height the strip is clear sky.
+constexpr double kStripSkyline = 0.8;
+
+std::shared_ptr<Label> emptyFigure(int tag) {
+    return tagged(tag, boldText("", 42, kRed));
 }
 
 }  // namespace
@@ -25,9 +32,9 @@ void IncomeProfitLayer::profitUICreate(double top, const std::string& rulesText)
 
     add(boldText("今日收益", 36, kBrown), panel_->at(-0.35, 0.4));
     add(boldText("累计收益", 36, kBrown), panel_->at(-0.35, 0.01));
-    total_ = add(emptyFigure(), panel_->at(0.3, 0.01));
-    invitations_ = addColumn(-0.25, "邀请收益");
-    tribute_ = addColumn(0.25, "好友进贡");
+    total_ = add(emptyFigure(kTotalTag), panel_->at(0.3, 0.01));
+    invitations_ = addColumn(0, "邀请收益");
+    tribute_ = addColumn(1, "好友进贡");
     updateValueUI({});
 
     const auto rules =
@@ -36,15 +43,17 @@ void IncomeProfitLayer::profitUICreate(double top, const std::string& rulesText)
     createInvitation();
 }
 
-IncomeProfitLayer::Column IncomeProfitLayer::addColumn(double x, const char* caption) {
-    const auto today = add(emptyFigure(), panel_->at(x, 0.25));
+IncomeProfitLayer::Column IncomeProfitLayer::addColumn(int column, const char* caption) {
+    const double x = column == 0 ? -0.25 : 0.25;
+    const auto today = add(emptyFigure(kTodayTag + column), panel_->at(x, 0.25));
     add(text(caption, 32, kWarmBrown), today->at(0, -1.5));
-    return {today, add(emptyFigure(), panel_->at(x, -0.13))};
+    return {today, add(emptyFigure(kSubtotalTag + column), panel_->at(x, -0.13))};
 }
 
 void IncomeProfitLayer::createInvitation() {
     const auto strip = picture("income/income_bttom_bg.png");
     add(strip, {screen().width / 2, strip->height() / 2});
+    fillGap(*this, kLanterns, kStripSkyline * strip->height(), panel_->bounds().y);
 
     const auto code = add(invitationCodeFrame(), {screen().width / 2, 0.38 * strip->height()});
     addInvitationCode(*this, *code);

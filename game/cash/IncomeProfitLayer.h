@@ -21,7 +21,7 @@ private:
         std::shared_ptr<Label> total;
     };
 
-    Column addColumn(double x, const char* caption);
+    Column addColumn(int column, const char* caption);
     void createInvitation();
     void setFigure(Label& figure, const std::string& words) const;
 

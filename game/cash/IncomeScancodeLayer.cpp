@@ -65,6 +65,7 @@ void IncomeScancodeLayer::shareDecrUICreate(const std::string& rulesText) {
 
     const auto title = boldText("活动规则", 38, kRulesYellow);
     add(title, rules->at(0, 0.6) + title->size().at(0, 0.8));
+    fillGap(*this, "income/income_scancode_treasure.png", title->bounds().top(), letter_->bounds().y);
 }
 
 }  // namespace cizora

@@ -13,7 +13,6 @@ namespace {
 
 enum Tag { kButtonTag = 31, kTipTag = 32, kCountdownTag = 33 };
 constexpr int kFreeCoins = 90;
-constexpr int kVideoEvent = 1;
 
 }  // namespace
 
@@ -26,8 +25,7 @@ FreeCoinButton::FreeCoinButton(const Node& tree, std::function<void()> paid)
     add(tip_, button_->at(0, -0.5) - tip_->size().at(0, 0.5));
     placeCountdown(tip_->at(0, -0.1));
 
-    video_ =
-        add(std::make_shared<VideoOffer>([this] { pay(); }, [this] { showMessage(*parent(), "视频没有观看完成"); }));
+    video_ = add(std::make_shared<VideoOffer>([this] { pay(); }, [this] { showMessage(*parent(), kVideoUnfinished); }));
 }
 
 Cooldown FreeCoinButton::cooldown() const {
@@ -41,14 +39,17 @@ void FreeCoinButton::showAvailable(bool available) {
 
 void FreeCoinButton::getGoldCoinTouchDown() {
     GameSoundUtil::playSound(Sound::Click);
-    if (video_->isUnderWay()) return;
+    if (!video_->isUnderWay()) doShowRewardVideoAd();
+}
+
+void FreeCoinButton::doShowRewardVideoAd() {
     reportEvent("Watch_thevideo_to_get_homegold");
     if (RewardVideoUtil::getInstance()->isOpenMainRewardVideo()) return video_->show();
     showMessage(*parent(), "今日金币已经领取完毕，请闯关获得金币!");
 }
 
 void FreeCoinButton::pay() {
-    coins::grant({.goldcoin = kFreeCoins, .event_id = kVideoEvent, .event_name = "看视频奖励"});
+    coins::grant({.goldcoin = kFreeCoins, .event_id = coins::kVideoEvent, .event_name = "看视频奖励"});
     paid_();
     showMessage(*parent(), "您已获得" + std::to_string(kFreeCoins) + "金币!");
     UserDefaultUtil::addMainVideoOneCount();

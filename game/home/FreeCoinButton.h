@@ -17,6 +17,7 @@ private:
     void showAvailable(bool available) override;
 
     void getGoldCoinTouchDown();
+    void doShowRewardVideoAd();
     void pay();
 
     std::function<void()> paid_;

@@ -50,13 +50,9 @@ void toAbout() {
 }  // namespace
 
 void GameMain::init() {
-    createGarden();
-    createHeader();
-    add(std::make_shared<RainBubbles>([this](Vec2 position) { addRainNum(1, position); }));
-    createPlayButtons();
-    createCornerButtons();
-    add(std::make_shared<ActivityMenu>());
-    redPaperRain_ = add(std::make_shared<RedPaperRainButton>());
+    spriteCreate();
+    menuCreate();
+    menuCreateBtn();
 
     replies_ = HttpRequestUtil::getInstance()->setDelegate(*this);
     HttpRequestUtil::getInstance()->requestData(kUserInfo);
@@ -64,6 +60,22 @@ void GameMain::init() {
 
     visitPopups_ = std::make_unique<VisitPopups>(*this, *start_, [this] { updateUIStatus(); });
     visitPopups_->show();
+}
+
+void GameMain::spriteCreate() {
+    createGarden();
+    createHeader();
+    add(std::make_shared<RainBubbles>([this](Vec2 position) { addRainNum(1, position); }));
+}
+
+void GameMain::menuCreate() {
+    createPlayButtons();
+    createCornerButtons();
+}
+
+void GameMain::menuCreateBtn() {
+    add(std::make_shared<ActivityMenu>());
+    redPaperRain_ = add(std::make_shared<RedPaperRainButton>());
 }
 
 void GameMain::createGarden() {

@@ -26,6 +26,9 @@ public:
     void init();
 
 private:
+    void spriteCreate();
+    void menuCreate();
+    void menuCreateBtn();
     void createGarden();
     void createHeader();
     void createPlayButtons();

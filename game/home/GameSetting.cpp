@@ -1,12 +1,12 @@
 #include "game/home/GameSetting.h"
 
 #include "engine/display/Display.h"
-#include "engine/widgets/TableView.h"
 #include "game/app/BuildSettings.h"
 #include "game/app/GameConstants.h"
 #include "game/app/GameSoundUtil.h"
 #include "game/home/CancelAccountLayer.h"
 #include "game/home/FeedBack.h"
+#include "game/ui/ListPanel.h"
 
 namespace cizora {
 namespace {
@@ -27,8 +27,7 @@ std::function<void()> opening(const std::string& url) {
 }
 
 void fillCell(Node& cell, const Row& row) {
-    const auto line = picture("setting_cell_line.png");
-    cell.add(line, {0.5 * cell.width(), 0.5 * line->height()});
+    addDivider(cell, "setting_cell_line.png");
     cell.add(tagged(kTitleTag, boldText(row.title, 34, kWarmBrown)), cell.size().at(0.05, 0.35))->setAnchor({0, 0});
     cell.add(tagged(kDetailTag, boldText(row.detail, row.detailSize, kWarmBrown)), cell.size().at(row.detailLeft, 0.35))
         ->setAnchor({0, 0});
@@ -65,10 +64,8 @@ void GameSetting::createTableView() {
         .tapped = [rows](std::size_t index) { touchRow(rows[index]); },
     };
 
-    const auto panel = picture("setting_detail_bg.png");
-    add(panel, screen().at(0.5, 0.89) - panel->size().at(0, 0.5));
-    const double rowHeight = panel->height() / static_cast<double>(rows.size());
-    add(std::make_shared<engine::TableView>(panel->size(), rowHeight, source), panel->at(-0.5, -0.5), 1)->reload();
+    addListPanel(*this, "setting_detail_bg.png", 0.89 * screen().height, static_cast<int>(rows.size()), source)
+        ->reload();
 }
 
 void GameSetting::toCancelAccount() {

@@ -5,24 +5,24 @@
 
 namespace cizora {
 
-void NewAwardLayer::init() {
+void NewAwardLayer::menuCreate() {
     const auto card = add(picture("public_award_bg.png"), screen().at(0.5, 0.6));
     add(boldText("新手奖励", 48, kRed), card->at(0, 0.15));
     const auto amount = boldText(std::to_string(RewardVideoUtil::getInstance()->getNewUserGoldCoin()), 88, kRed);
     shrinkToWidth(*add(amount, card->at(0, -0.009)), 0.5 * card->width());
     add(button({"public_receive_btn.png", "public_receive_on_btn.png"}, [this] { gainTouchDown(); }),
         card->at(0, -0.32));
-    const auto close = button({"public_close_btn.png"}, [this] { declineTouchDown(); });
+    const auto close = button({"public_close_btn.png"}, [this] { closeTouchDown(); });
     add(close, card->at(0.35, 0.35) - close->size().at(0.8, 0.8));
 }
 
 void NewAwardLayer::gainTouchDown() {
-    closeTouchDown();
+    Modal::closeTouchDown();
     delegate_.newAwardLayerGainSuccess();
 }
 
-void NewAwardLayer::declineTouchDown() {
-    closeTouchDown();
+void NewAwardLayer::closeTouchDown() {
+    Modal::closeTouchDown();
     delegate_.newAwardLayerGainClose();
 }
 

@@ -16,11 +16,12 @@ public:
 class NewAwardLayer final : public Modal, public Created<NewAwardLayer> {
 public:
     explicit NewAwardLayer(NewAwardLayerDelegate& delegate) : Modal(200), delegate_(delegate) {}
-    void init();
+    void init() { menuCreate(); }
 
 private:
+    void menuCreate();
     void gainTouchDown();
-    void declineTouchDown();
+    void closeTouchDown();
 
     NewAwardLayerDelegate& delegate_;
 };

@@ -12,13 +12,13 @@
 
 namespace cizora {
 
-void ShareLayer::init() {
+void ShareLayer::shareUICreate() {
     const auto panel = picture("share_bg.png");
     add(panel, {screen().centre().x, 0.5 * panel->height()});
 
-    add(menuItem({"share_wx_session.png", "share_wx_session_on.png"}, [this] { shareTo(Audience::Friend); }),
+    add(menuItem({"share_wx_session.png", "share_wx_session_on.png"}, [this] { toShareFriend(); }),
         panel->at(-0.2, -0.07), 1);
-    add(menuItem({"share_wx_timeline.png", "share_wx_timeline_on.png"}, [this] { shareTo(Audience::Timeline); }),
+    add(menuItem({"share_wx_timeline.png", "share_wx_timeline_on.png"}, [this] { toShareTimeLine(); }),
         panel->at(0.2, -0.06), 1);
     const auto close = menuItem({"public_close_btn.png"}, [this] { toGoBack(); });
     add(close, panel->at(0.5, 0.5) - close->size().at(0, 1), 1);

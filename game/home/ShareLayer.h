@@ -11,7 +11,7 @@ namespace cizora {
 class ShareLayer final : public Modal, public Created<ShareLayer> {
 public:
     ShareLayer() : Modal(128) {}
-    void init();
+    void init() { shareUICreate(); }
 
     /// Builds the poster with that text and saves its picture. Call it once, before the layer is shown.
     void captureToShare(const std::string& words);
@@ -19,6 +19,9 @@ public:
 private:
     enum class Audience { Friend, Timeline };
 
+    void shareUICreate();
+    void toShareFriend() const { shareTo(Audience::Friend); }
+    void toShareTimeLine() const { shareTo(Audience::Timeline); }
     void shareTo(Audience audience) const;
     void toGoBack();
 

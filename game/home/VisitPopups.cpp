@@ -21,7 +21,7 @@ int newAwardCoins() {
     return RewardVideoUtil::getInstance()->getNewUserGoldCoin();
 }
 
-bool isNewAwardDue() {
+bool isShowNewAward() {
     return UserDefaultUtil::getUserIsNew() == 1 && UserDefaultUtil::getUserCaiLevelID() == 1 &&
            UserDefaultUtil::getUserJLLevelID() == 1 && newAwardCoins() >= 1;
 }
@@ -34,7 +34,7 @@ void VisitPopups::show() {
 }
 
 void VisitPopups::showNewAward() {
-    if (!isNewAwardDue()) return;
+    if (!isShowNewAward()) return;
     UserDefaultUtil::setUserIsNew(0);
     home_.add(NewAwardLayer::create(*this), kPopupZ);
 }

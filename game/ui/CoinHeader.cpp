@@ -51,8 +51,7 @@ void CoinHeader::updateValue() {
 }
 
 void CoinHeader::createUserHeadImage() {
-    head_->removeChild(kHeadPictureTag);
-    head_->add(tagged(kHeadPictureTag, playerHead()), head_->size().centre());
+    showPlayerHead(*head_, kHeadPictureTag);
 }
 
 void CoinHeader::onEnter() {

@@ -16,6 +16,11 @@ std::shared_ptr<Sprite> playerHead(std::string_view mask, std::string_view fallb
     return isWeChatBound() && engine::fileExists(file) ? GameCommentUtil::setCircleImg(file, mask) : picture(fallback);
 }
 
+void showPlayerHead(Node& frame, int tag, std::string_view mask, std::string_view fallback) {
+    frame.removeChild(tag);
+    frame.add(tagged(tag, playerHead(mask, fallback)), frame.size().centre());
+}
+
 std::shared_ptr<Sprite> rowHead(int playerId, const std::string& url, std::size_t row) {
     const auto file = engine::files().writable(HttpRequestUtil::netImageFile(playerId));
     if (engine::fileExists(file)) return GameCommentUtil::setCircleImg(file, kHeadFrame);

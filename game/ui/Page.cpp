@@ -13,6 +13,10 @@ std::shared_ptr<Sprite> scenery(std::string_view name, Vec2 edge) {
     return sprite;
 }
 
+void toBack() {
+    stage().pop();
+}
+
 }  // namespace
 
 std::shared_ptr<Sprite> sky() {
@@ -21,6 +25,10 @@ std::shared_ptr<Sprite> sky() {
 
 std::shared_ptr<Sprite> ground(std::string_view name) {
     return scenery(name, {0.5, 0});
+}
+
+void fillGap(Node& page, std::string_view name, double bottom, double top) {
+    if (pictureSize(name).height <= top - bottom) page.add(picture(name), {screen().width / 2, (bottom + top) / 2});
 }
 
 std::shared_ptr<MenuItem> backButton(Button::Handler back) {
@@ -43,7 +51,7 @@ void Page::addScenery() {
 }
 
 void Page::addBackButton() {
-    add(backButton([] { stage().pop(); }));
+    add(backButton(toBack));
 }
 
 }  // namespace cizora

@@ -12,6 +12,11 @@ std::shared_ptr<MenuItem> backButton(Button::Handler back);
 std::shared_ptr<Sprite> sky();
 std::shared_ptr<Sprite> ground(std::string_view name = "page_shore.png");
 
+inline constexpr auto kLanterns = "page_lanterns.png";
+
+/// Adds an ornament midway between two heights, if the screen is tall enough to have left room for it there.
+void fillGap(Node& page, std::string_view name, double bottom, double top);
+
 /// A cream screen that is pushed over another, and pops itself.
 class Page : public engine::ColourLayer {
 public:

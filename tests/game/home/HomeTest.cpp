@@ -202,6 +202,8 @@ TEST_F(Home, FreeCoinsPayOnceForAWholeVideoAndThenRest) {
     EXPECT_FALSE(showsPicture("main_btn/main_getcoin_time_tip.png"));
     tapPicture(kFreeCoins);
     EXPECT_THAT(analytics.names, testing::AllOf(SizeIs(3), testing::Each("Watch_thevideo_to_get_homegold")));
+    finishVideo();
+    EXPECT_FALSE(showsText("0:01")) << "the second rest began with the end of the first";
 }
 
 TEST_F(Home, TheDailyCapsHoldUntilMidnight) {

@@ -96,6 +96,9 @@ TEST_F(Journey, EveryCashDoorOpensAndLeadsBack) {
 
     tapPicture("main_btn/main_free_luck_1.png");
     EXPECT_TRUE(shows<Luckdraw>());
+    tapPicture("main_head_samll_bg.png");
+    EXPECT_TRUE(shows<CashHome>());
+    tapPicture("public_back_btn.png");
     tapPicture(kHome);
     tapPicture("main_btn/main_ranking_btn.png");
     EXPECT_TRUE(shows<RankingLayer>());

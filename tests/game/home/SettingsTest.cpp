@@ -95,6 +95,8 @@ TEST_F(SettingsPage, ACancelledAccountStartsOverWhateverIsTouchedMeanwhile) {
     Player::setUserGoldCoin(900);
     Player::setUserJLLevelID(40);
     Player::setUserCaiLevelID(12);
+    Player::setUserJLIsAllpass(1);
+    Player::setUserCaiIsAllpass(1);
     Player::addUserRainNum(-5);
     bindWeChat();
     tapText("注销帐号");
@@ -104,6 +106,7 @@ TEST_F(SettingsPage, ACancelledAccountStartsOverWhateverIsTouchedMeanwhile) {
     EXPECT_THAT((std::vector{Player::getUserID(), Player::getUserGoldCoin(), Player::getUserJLLevelID(),
                              Player::getUserCaiLevelID(), Player::getUserRainNum()}),
                 ElementsAre(0, 0, 1, 1, 10));
+    EXPECT_FALSE(Player::getUserJLIsAllpass() || Player::getUserCaiIsAllpass());
     EXPECT_EQ(Player::getUserWxOpenid() + Player::getUserWxUnionid() + Player::getUserWxNickName(), "");
 
     tapPicture("cancelaccount_refuse_btn.png");
