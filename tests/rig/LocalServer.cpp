@@ -16,13 +16,13 @@ int LocalServer::balanceOf(const std::string& device) const {
         ledger.number("select sum(goldcoin) from coins join players on players.id = player where uuid = ?", {device}));
 }
 
-standin::Options LocalServer::makeOptions() const {
-    return {.dataFolder = folder_.path(),
+standin::Options standInOptions(const std::filesystem::path& folder, std::function<std::time_t()> now) {
+    return {.dataFolder = folder,
             .packagedDatabase = engine::programFolder() / "assets" / "quillan.db",
             .signKey = cizora::BuildSettings::kSignKey,
             .weChatAppId = cizora::BuildSettings::kWxAppId,
             .weChatAppSecret = cizora::BuildSettings::kWxAppSecret,
-            .now = [this] { return now_.load(); }};
+            .now = std::move(now)};
 }
 
 }  // namespace rig

@@ -8,6 +8,9 @@
 
 namespace rig {
 
+/// For a stand-in with the game's keys and the packaged configuration.
+standin::Options standInOptions(const std::filesystem::path& folder, std::function<std::time_t()> now);
+
 /// A stand-in with the game's keys, on a free port and in a folder of its own. A `Connection` leads a rig to it.
 class LocalServer {
 public:
@@ -23,11 +26,9 @@ public:
     void setTime(std::time_t now) { now_ = now; }
 
 private:
-    standin::Options makeOptions() const;
-
     TemporaryFolder folder_;
     std::atomic<std::time_t> now_ = 0;
-    const standin::Options options_ = makeOptions();
+    const standin::Options options_ = standInOptions(folder_.path(), [this] { return now_.load(); });
     std::optional<standin::StandIn> standIn_;
 };
 

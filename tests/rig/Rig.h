@@ -52,6 +52,7 @@ public:
 
     // The screen. Shown means running and not hidden; it may lie under a popup.
 
+    std::vector<engine::Node*> shownNodes() const;
     /// The shown nodes of that class, in drawing order.
     template <class T>
     std::vector<T*> all() const {
@@ -94,8 +95,6 @@ public:
     std::vector<std::string> logLines;
 
 private:
-    std::vector<engine::Node*> shownNodes() const;
-
     TemporaryFolder folder_;
     std::optional<engine::Runtime> runtime_;
 };

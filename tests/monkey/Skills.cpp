@@ -1,0 +1,69 @@
+#include "tests/monkey/Skills.h"
+
+#include "game/jielong/CrosswordBoard.h"
+#include "tests/monkey/Sight.h"
+
+namespace monkey {
+namespace {
+
+using namespace cizora;
+using namespace std::chrono_literals;
+
+// A minute and a half: longer than the red-envelope rain, and than any request.
+constexpr int kMostStepsHome = 360;
+constexpr Seconds kStepHome = 0.25s;
+
+template <class T>
+T* uncovered(const Sight& sight) {
+    for (Node* node : sight.uncovered) {
+        if (auto* match = dynamic_cast<T*>(node)) return match;
+    }
+    return nullptr;
+}
+
+const Node* rightCrosswordMove(const CrosswordBoard& board) {
+    const Crossword& crossword = board.crossword();
+    for (std::size_t cell = 0; cell < crossword.puzzle().cells.size(); ++cell) {
+        const std::string& word = crossword.wordIn(cell);
+        if (!word.empty() && word != crossword.puzzle().cells[cell].word) return &board.cell(cell);
+    }
+    const auto candidate = crossword.rightCandidate();
+    return candidate && !crossword.isSolved() ? &board.candidate(*candidate) : nullptr;
+}
+
+bool leadsOut(const engine::Control* control) {
+    constexpr std::array kWords{"close", "_back_", "public_home", "popwin_ok", "agreement_ok", "cancelaccount_refuse"};
+    return std::ranges::any_of(kWords, [name = control->pictureName()](const char* word) {
+        return name.find(word) != std::string_view::npos;
+    });
+}
+
+void stepTowardsHome(World& world, const Sight& sight) {
+    if (sight.guided) return world.game.tap(*sight.guided);
+    std::vector<engine::Control*> exits;
+    std::ranges::copy_if(sight.controls, std::back_inserter(exits), leadsOut);
+    if (exits.empty()) exits = sight.controls;
+    if (!exits.empty()) world.game.tap(*world.dice.among(exits));
+}
+
+}  // namespace
+
+bool makeRightMove(World& world) {
+    const Sight sight(world.game);
+    const Node* move = nullptr;
+    if (const auto* board = uncovered<CrosswordBoard>(sight)) move = rightCrosswordMove(*board);
+    if (move) world.game.tap(*move);
+    return move != nullptr;
+}
+
+void findWayHome(World& world) {
+    for (int step = 0; step < kMostStepsHome; ++step) {
+        const Sight sight(world.game);
+        if (sight.isHome) return;
+        stepTowardsHome(world, sight);
+        world.pass(kStepHome);
+    }
+    throw Fault("there is no way home from " + classOf(*Sight(world.game).uncovered.front()));
+}
+
+}  // namespace monkey
