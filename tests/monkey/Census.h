@@ -7,7 +7,7 @@
 
 namespace monkey {
 
-/// Counts the events after which each screen and popup showed.
+/// Counts the events after which each screen and popup showed, and how many of its kind at most.
 class Census {
 public:
     /// Throws a `Fault` if nodes pile up.
@@ -18,7 +18,8 @@ public:
 private:
     struct Entry {
         std::string name;
-        int count = 0;
+        int events = 0;
+        int mostAtOnce = 0;
     };
 
     std::map<std::type_index, Entry> layers_;

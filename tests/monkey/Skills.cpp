@@ -1,5 +1,6 @@
 #include "tests/monkey/Skills.h"
 
+#include "game/cai/PictureBoard.h"
 #include "game/jielong/CrosswordBoard.h"
 #include "tests/monkey/Sight.h"
 
@@ -31,6 +32,16 @@ const Node* rightCrosswordMove(const CrosswordBoard& board) {
     return candidate && !crossword.isSolved() ? &board.candidate(*candidate) : nullptr;
 }
 
+const Node* rightPictureMove(const PictureBoard& board) {
+    const PictureQuiz& quiz = board.quiz();
+    for (std::size_t index = 0; index < quiz.boxes().size(); ++index) {
+        const CaiWordBoxButton& box = board.box(index);
+        if (!box.isEmpty() && box.getWordText() != quiz.boxes()[index].right) return &box;
+    }
+    const auto candidate = quiz.rightCandidate();
+    return candidate && quiz.checkBoxStatus() != PictureQuiz::Status::Solved ? &board.candidate(*candidate) : nullptr;
+}
+
 bool leadsOut(const engine::Control* control) {
     constexpr std::array kWords{"close", "_back_", "public_home", "popwin_ok", "agreement_ok", "cancelaccount_refuse"};
     return std::ranges::any_of(kWords, [name = control->pictureName()](const char* word) {
@@ -52,6 +63,7 @@ bool makeRightMove(World& world) {
     const Sight sight(world.game);
     const Node* move = nullptr;
     if (const auto* board = uncovered<CrosswordBoard>(sight)) move = rightCrosswordMove(*board);
+    if (const auto* board = uncovered<PictureBoard>(sight)) move = rightPictureMove(*board);
     if (move) world.game.tap(*move);
     return move != nullptr;
 }

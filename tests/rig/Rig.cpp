@@ -39,6 +39,7 @@ Node& required(Node* node, std::string_view what) {
 }  // namespace
 
 Rig::Rig(PixelSize frame) : assetFolder(programFolder() / "assets"), display(frame) {
+    dataFolder = folder_.path();
     setLogSink([this](std::string_view line) { logLines.emplace_back(line); });
     restart();
 }

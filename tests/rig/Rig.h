@@ -82,9 +82,10 @@ public:
     void savePng(const std::filesystem::path& file);
 
     const std::vector<std::string>& soundsPlayed() const { return audio.sounds; }
-    const std::filesystem::path& folder() const { return folder_.path(); }
-    /// Where the next run finds its assets.
+    const std::filesystem::path& folder() const { return dataFolder; }
+    /// Where the next run finds its assets, and where it keeps the player's files.
     std::filesystem::path assetFolder;
+    std::filesystem::path dataFolder;
 
     WoundClock clock;
     DisplayRecorder display;
