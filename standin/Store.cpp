@@ -1,7 +1,5 @@
 #include "standin/Store.h"
 
-#include <stdexcept>
-
 namespace standin {
 
 using engine::Database;
@@ -51,7 +49,10 @@ std::int64_t Store::number(std::string_view sql, const Values& values) {
 }
 
 void Store::check(const Database::Status& status) const {
-    if (!status) throw std::runtime_error(file_.string() + ": " + status.message);
+    if (status) return;
+    const std::string message = file_.string() + ": " + status.message;
+    if (status.isUnwritable()) throw Unwritable(message);
+    throw std::runtime_error(message);
 }
 
 }  // namespace standin

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@ using Record = std::map<std::string, Value>;
 class Store {
 public:
     using Values = std::vector<Value>;
+
+    /// A failure that may pass, such as a full disk.
+    struct Unwritable : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
 
     Store(const std::filesystem::path& file, engine::Database::Access access);
 

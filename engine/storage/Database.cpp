@@ -57,6 +57,11 @@ bool Database::Status::isDamage() const {
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
 }
 
+bool Database::Status::isUnwritable() const {
+    return code == SQLITE_FULL || code == SQLITE_IOERR || code == SQLITE_READONLY || code == SQLITE_CANTOPEN ||
+           code == SQLITE_BUSY;
+}
+
 void Database::Closer::operator()(sqlite3* connection) const {
     sqlite3_close(connection);
 }

@@ -42,6 +42,8 @@ public:
         explicit operator bool() const { return code == 0; }
         /// The file is no database, or a broken one.
         bool isDamage() const;
+        /// The statement was sound, but the file could not be written just now.
+        bool isUnwritable() const;
     };
 
     enum class Access { ReadOnly, ReadWrite, Create };

@@ -31,6 +31,8 @@ Settings::Settings(const std::filesystem::path& file) {
         setAside(file);
         status = load(file);
     }
+    // A connection that has the file to itself needs no index file beside it, and so can read on a full disk.
+    if (status.isUnwritable()) status = load(file, "exclusive");
     if (!status) {
         // Defaults stand in for what could not be read, and must not be written over it.
         database_.close();
@@ -38,9 +40,9 @@ Settings::Settings(const std::filesystem::path& file) {
     }
 }
 
-Database::Status Settings::load(const std::filesystem::path& file) {
+Database::Status Settings::load(const std::filesystem::path& file, std::string_view locking) {
     Database::Status status = database_.open(file, Database::Access::Create);
-    if (status) status = database_.runScript(kSetUp);
+    if (status) status = database_.runScript(fmt::format("pragma locking_mode = {}; {}", locking, kSetUp));
     if (status) status = database_.checkIntegrity();
     if (!status) return status;
     return database_.run("select key, value from settings", {},

@@ -15,6 +15,7 @@ class Settings {
 public:
     /// A damaged file is set aside under another name, and the store starts empty.
     explicit Settings(const std::filesystem::path& file);
+    ~Settings() { flush(); }
 
     bool getBool(std::string_view key, bool fallback) const;
     int getInt(std::string_view key, int fallback) const;
@@ -29,7 +30,7 @@ public:
     void flush();
 
 private:
-    Database::Status load(const std::filesystem::path& file);
+    Database::Status load(const std::filesystem::path& file, std::string_view locking = "normal");
     Database::Status storeChanges();
     void set(std::string_view key, Database::Value value);
 

@@ -73,7 +73,10 @@ void DBUtil::beginBatch() {
 }
 
 void DBUtil::batchData(const std::string& sql, const Values& values) {
-    logFailure("批量修改记录", batch_.run(sql, values));
+    const Database::Status status = batch_.run(sql, values);
+    logFailure("批量修改记录", status);
+    // SQLite may have ended the transaction by itself, and would store the remaining statements one by one.
+    if (status.isUnwritable()) batch_.close();
 }
 
 void DBUtil::endBatch() {

@@ -26,7 +26,8 @@ public:
     /// Runs one query, with `values` bound to its "?"s, on a connection of its own.
     std::vector<RowMap> searchData(const std::string& sql, const Values& values = {});
 
-    // One transaction. A statement that fails is left out, and the others are committed.
+    // One transaction. A statement that fails is left out, and the others are committed; but if the disk fails,
+    // nothing is.
     void beginBatch();
     void batchData(const std::string& sql, const Values& values = {});
     void endBatch();

@@ -40,6 +40,9 @@ const std::map<std::string, Operation> kOperations{
     {"getFriendGoldCoinRecord", {getFriendGoldCoinRecord, {"userid"}}},
 };
 
+// They tell of what has already happened in the game.
+const std::set<std::string> kReports{"saveGoldCoin", "saveUserAllPsss", "saveSignin", "saveLuckDraw"};
+
 const Operation& verified(const std::string& name, const Form& form, const std::string& key) {
     const auto found = kOperations.find(name);
     if (found == kOperations.end()) throw Refusal("未知的请求");
@@ -70,6 +73,14 @@ GameApi::GameApi(const Options& options, std::string origin)
     ledger_.run("update players set wx_avatarurl = ? || wx_openid where wx_openid <> ''", {origin_ + kAvatarPath});
 }
 
+GameApi::~GameApi() {
+    try {
+        catchUp();
+    } catch (const std::runtime_error& error) {
+        engine::log("stand-in: {} report(s) are lost: {}", unstored_.size(), error.what());
+    }
+}
+
 Reply GameApi::answer(const std::string& operation, const Form& form) {
     try {
         return carryOut(operation, form);
@@ -82,14 +93,35 @@ Reply GameApi::answer(const std::string& operation, const Form& form) {
 }
 
 Reply GameApi::carryOut(const std::string& operation, const Form& form) {
-    const auto run = verified(operation, form, options_.signKey).run;
+    const Request request{verified(operation, form, options_.signKey).run, form, options_.now()};
     const std::scoped_lock lock(mutex_);
+    try {
+        catchUp();
+        return transact(request);
+    } catch (const Store::Unwritable&) {
+        if (kReports.contains(operation)) unstored_.push_back(request);
+        throw;
+    }
+}
+
+Reply GameApi::transact(const Request& request) {
     Reply reply;
     ledger_.transact([&] {
-        reply = run({form, ledger_, config_, origin_, playerOn(form.text("uuid")), options_.now()});
+        reply =
+            request.run({request.form, ledger_, config_, origin_, playerOn(request.form.text("uuid")), request.time});
     });
     reply.fields["code"] = "success";
     return reply;
+}
+
+void GameApi::catchUp() {
+    for (; !unstored_.empty(); unstored_.pop_front()) {
+        try {
+            transact(unstored_.front());
+        } catch (const Refusal& refusal) {
+            engine::log("stand-in: a delayed report was refused: {}", refusal.what());
+        }
+    }
 }
 
 // The device names the account, whichever request comes first: coins won before the game has heard its user id count.

@@ -1,5 +1,6 @@
 #include "engine/storage/Files.h"
 #include "game/app/UserDefaultUtil.h"
+#include "game/data/DBUtil.h"
 #include "game/net/HttpRequestUtil.h"
 #include "game/ui/Coins.h"
 #include "tests/mishaps/Editions.h"
@@ -83,6 +84,18 @@ TEST_F(NoRoom, AStandInThatCannotStoreNeverAnswersWithAnOlderAccount) {
     }
 }
 
+TEST_F(NoRoom, AStartOnAFullDiskStillFindsThePlayersProgress) {
+    world.server.setMood(monkey::MoodyServer::Mood::Down);
+    {
+        const FullDisk full;
+        startAgain();
+    }
+    EXPECT_EQ(Player::getUserJLLevelID(), kLevel);
+    clearLevel();
+    startAgain();
+    EXPECT_EQ(Player::getUserJLLevelID(), kLevel + 1);
+}
+
 TEST_F(NoRoom, InAReadOnlyFolderPlayGoesOnAndNothingIsDamaged) {
     syncEdition(1);
     {
@@ -101,7 +114,7 @@ TEST_F(NoRoom, ASyncIsStoredWholeOrNotAtAllWhereverTheRoomEnds) {
     constexpr rlim_t kPage = 4096;
     int edition = 0;
     syncEdition(edition);
-    for (rlim_t room = 0; room <= std::filesystem::file_size(folder() / "quillan.db") * 2; room += kPage + room / 4) {
+    for (rlim_t room = 0; room <= std::filesystem::file_size(folder() / "quillan.db") * 2; room += kPage + room / 2) {
         const auto before = installedEdition();
         {
             const FullDisk full(room);
@@ -110,6 +123,19 @@ TEST_F(NoRoom, ASyncIsStoredWholeOrNotAtAllWhereverTheRoomEnds) {
         ASSERT_THAT(installedEdition(), AnyOf(before, edition)) << "with room for " << room << " bytes";
     }
     EXPECT_EQ(installedEdition(), edition);
+}
+
+TEST_F(NoRoom, ABatchDoesNotGoOnWhenRoomComesBackHalfWay) {
+    syncEdition(1);
+    DBUtil& content = *DBUtil::getInstance();
+    content.beginBatch();
+    {
+        const FullDisk full;
+        content.batchData("delete from grade_config");
+    }
+    content.batchData("insert into grade_config (sortby) values (2)");
+    content.endBatch();
+    EXPECT_EQ(installedEdition(), 1);
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ MoodyServer::MoodyServer(rig::Rig& rig, Dice& dice, Configuration configuration)
       dice_(dice),
       options_(makeOptions(configuration)),
       api_(options_, kOrigin),
-      weChat_(options_.weChatAppId, options_.weChatAppSecret, kOrigin) {
+      weChat_(options_.weChatAppId, options_.weChatAppSecret, kOrigin),
+      avatar_(standin::paintAvatar("everyone")) {
     standin::Store ledger(options_.dataFolder / "standin.db", engine::Database::Access::ReadWrite);
     if (ledger.number("select count(*) from players") == 0) ledger.transact([&] { ledger.runScript(kCrowd); });
     rig_.http.forwardTo = this;
@@ -60,7 +61,7 @@ void MoodyServer::deliver() {
 }
 
 std::string MoodyServer::honestAnswer(const engine::HttpRequest& request) {
-    if (request.url.find(standin::kAvatarPath) != std::string::npos) return standin::paintAvatar(request.url);
+    if (request.url.find(standin::kAvatarPath) != std::string::npos) return avatar_;
     const std::size_t mark = std::min(request.url.find('?'), request.url.size());
     const standin::Form form(request.body.empty() ? request.url.substr(mark).erase(0, 1) : request.body);
     const std::filesystem::path path = request.url.substr(0, mark);

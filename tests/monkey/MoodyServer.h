@@ -34,6 +34,7 @@ private:
     const standin::Options options_;
     standin::GameApi api_;
     standin::WeChat weChat_;
+    const std::string avatar_;
     Mood mood_ = Mood::Honest;
     std::multimap<engine::Seconds, std::function<void()>> replies_;  ///< By when they arrive.
 };

@@ -41,4 +41,10 @@ std::string classOf(const Node& node) {
     return name.substr(name.rfind(':') + 1);
 }
 
+std::string layersShown(const rig::Rig& rig) {
+    std::string layers;
+    for (const auto* layer : rig.all<engine::Layer>()) layers += " " + classOf(*layer);
+    return layers;
+}
+
 }  // namespace monkey

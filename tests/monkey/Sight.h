@@ -23,5 +23,7 @@ struct Sight {
 
 /// The class of a node, without its namespace.
 std::string classOf(const engine::Node& node);
+/// The classes of the shown layers from the bottom up, each after a blank.
+std::string layersShown(const rig::Rig& rig);
 
 }  // namespace monkey

@@ -54,7 +54,8 @@ void stepTowardsHome(World& world, const Sight& sight) {
     std::vector<engine::Control*> exits;
     std::ranges::copy_if(sight.controls, std::back_inserter(exits), leadsOut);
     if (exits.empty()) exits = sight.controls;
-    if (!exits.empty()) world.game.tap(*world.dice.among(exits));
+    if (exits.empty()) return world.game.tap(screen().centre());
+    world.game.tap(*world.dice.among(exits));
 }
 
 }  // namespace
@@ -75,7 +76,7 @@ void findWayHome(World& world) {
         stepTowardsHome(world, sight);
         world.pass(kStepHome);
     }
-    throw Fault("there is no way home from " + classOf(*Sight(world.game).uncovered.front()));
+    throw Fault("there is no way home from" + layersShown(world.game));
 }
 
 }  // namespace monkey

@@ -50,18 +50,12 @@ void begin(World& world) {
     world.restart(cash);
 }
 
-void trace(int event, std::string_view habit, const rig::Rig& game) {
-    std::string layers;
-    for (const auto* layer : game.all<engine::Layer>()) layers += " " + classOf(*layer);
-    fmt::print("{:4} {:24}{}\n", event, habit, layers);
-}
-
 void play(World& world, const Bout& life, Census& census) {
     begin(world);
     Monkey monkey(world);
     for (int event = 0; event < life.events; ++event) {
         const std::string_view habit = monkey.act();
-        if (life.traced) trace(event, habit, world.game);
+        if (life.traced) fmt::print("{:4} {:24}{}\n", event, habit, layersShown(world.game));
         census.take(world.game);
     }
     findWayHome(world);
