@@ -33,7 +33,7 @@ std::string invitation() {
 }
 
 std::string greeting(const std::string& words, double width) {
-    const std::string message = words.empty() ? invitation() : words;
+    std::string message = words.empty() ? invitation() : words;
     if (!isWeChatBound()) return message;
     const auto hello = text("Hi,我是" + UserDefaultUtil::getUserWxNickName(), kGreetingSize, kGreetingColour);
     return fitted(hello, width, Fit::Cut)->text() + "\n" + message;
