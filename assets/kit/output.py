@@ -6,11 +6,18 @@ import subprocess
 from PIL import Image, ImageDraw
 
 _JPEG_QUALITY = 88
+_LARGE_PNG_BYTES = 200_000
 _SHEET_WIDTH = 2000
 _SHEET_GROUND = "#7f8a8c"
 _THUMBNAIL = (480, 640)
 _GAP = 16
 _LETTER_WIDTH = 6
+
+
+def _with_seven_bit_colours(image):
+    """No eye sees the lowest bit, and gradients pack much better without its noise. Alpha keeps all eight."""
+    colour, alpha = [level | 1 for level in range(256)], list(range(256))
+    return image.convert("RGBA").point(3 * colour + alpha)
 
 
 def render(svg, pixels, colours, target):
@@ -20,6 +27,8 @@ def render(svg, pixels, colours, target):
         Image.open(io.BytesIO(png)).convert("RGB").save(target, quality=_JPEG_QUALITY, subsampling=0)
     elif colours:
         Image.open(io.BytesIO(png)).quantize(colours).save(target)
+    elif len(png) > _LARGE_PNG_BYTES:
+        _with_seven_bit_colours(Image.open(io.BytesIO(png))).save(target)
     else:
         target.write_bytes(png)
 
