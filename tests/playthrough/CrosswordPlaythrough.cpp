@@ -1,15 +1,11 @@
 #include "game/app/UserDefaultUtil.h"
 #include "game/data/DBDataAccess.h"
-#include "game/jielong/GuideLayer.h"
 #include "game/jielong/JLPlayGridLayer.h"
-#include "game/jielong/JLRainLayer.h"
 #include "tests/rig/CrosswordPlayer.h"
 #include "tests/rig/GameTest.h"
 
 namespace cizora {
 namespace {
-
-constexpr auto kNext = "jlsuccess_next_btn.png";
 
 class CrosswordPlaythrough : public rig::GameTest {
 protected:
@@ -22,31 +18,11 @@ protected:
     void clearAndGoOn() {
         player.clearLevel();
         ASSERT_EQ(all<JLSuccessLayer>().size(), 1);
-        if (shows<GuideLayer>()) readFirstIdiom();
-        tapPicture(kNext);
-        if (shows<JLRainLayer>()) {
-            watchVideoForRain();
-            tapPicture(kNext);
-        }
-        wait(1.4s);
+        player.goOn();
         ASSERT_FALSE(shows<JLSuccessLayer>());
     }
 
-    void readFirstIdiom() {
-        tap(topmost<GuideLayer>().hole().centre());
-        tapPicture("public_learned_btn.png");
-        wait(0.3s);
-    }
-
-    void watchVideoForRain() {
-        ++rainVideos;
-        tapPicture("jlrain_gain_btn.png");
-        finishVideo();
-        wait(0.3s);
-    }
-
     rig::CrosswordPlayer player{*this};
-    int rainVideos = 0;
 };
 
 TEST_F(CrosswordPlaythrough, EveryPackagedLevelLeadsToTheNextAndTheLastBackToTheFirst) {
@@ -65,7 +41,7 @@ TEST_F(CrosswordPlaythrough, EveryPackagedLevelLeadsToTheNextAndTheLastBackToThe
         ASSERT_NO_FATAL_FAILURE(clearAndGoOn());
         ASSERT_GE(UserDefaultUtil::getUserRainNum(), 0);
     }
-    EXPECT_GT(rainVideos, 0);
+    EXPECT_THAT(java.calls, testing::Contains(testing::EndsWith("RewardVideo()")));
 
     ASSERT_TRUE(showsText("完美通关！"));
     tapPicture("public_replay_btn.png");

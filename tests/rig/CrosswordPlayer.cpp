@@ -4,9 +4,27 @@
 #include "game/app/UserDefaultUtil.h"
 #include "game/jielong/CrosswordBoard.h"
 #include "game/jielong/GameJLPlay.h"
+#include "game/jielong/GameManager.h"
+#include "game/jielong/GuideLayer.h"
+#include "game/jielong/JLRainLayer.h"
 
 namespace rig {
 using namespace cizora;
+
+int CrosswordPlayer::fullestLevel() {
+    GameManager& levels = *GameManager::getInstance();
+    int CrosswordPlayer::fullest = 1;
+    std::size_t most = 0;
+    for (int level = 1; level <= levels.getMaxLevelNum(); ++level) {
+        levels.initCurrLevelData(level);
+        const auto [top, bottom, left, right] = levels.getPuzzle().bounds();
+        const std::size_t candidates = levels.getPuzzle().candidates.size();
+        if (bottom - top < 8 || right - left < 8 || candidates <= most) continue;
+        fullest = level;
+        most = candidates;
+    }
+    return fullest;
+}
 
 void CrosswordPlayer::open(int level) {
     UserDefaultUtil::setUserJLLevelID(level);
@@ -46,6 +64,29 @@ void CrosswordPlayer::solve() {
 void CrosswordPlayer::clearLevel() {
     solve();
     game_.wait(2s);
+}
+
+void CrosswordPlayer::goOn() {
+    constexpr auto kNext = "jlsuccess_next_btn.png";
+    if (game_.shows<GuideLayer>()) readFirstIdiom();
+    game_.tapPicture(kNext);
+    if (game_.shows<JLRainLayer>()) {
+        watchVideoForRain();
+        game_.tapPicture(kNext);
+    }
+    game_.wait(1.4s);
+}
+
+void CrosswordPlayer::readFirstIdiom() {
+    game_.tap(game_.topmost<GuideLayer>().hole().centre());
+    game_.tapPicture("public_learned_btn.png");
+    game_.wait(0.3s);
+}
+
+void CrosswordPlayer::watchVideoForRain() {
+    game_.tapPicture("jlrain_gain_btn.png");
+    game_.finishVideo();
+    game_.wait(0.3s);
 }
 
 }  // namespace rig

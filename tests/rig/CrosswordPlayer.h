@@ -13,6 +13,9 @@ class CrosswordPlayer {
 public:
     explicit CrosswordPlayer(GameRig& game) : game_(game) {}
 
+    /// The level with the most candidates among those that are nine cells each way.
+    static int fullestLevel();
+
     /// Shows the crossword scene at that level, in a game that has been booted.
     void open(int level);
     const cizora::CrosswordBoard& board() const;
@@ -25,8 +28,13 @@ public:
     void solve();
     /// Solves the board, and waits until the level-cleared screen opens.
     void clearLevel();
+    /// Goes on from the level-cleared screen of a game without cash, past its guide and a video for rain if need be.
+    void goOn();
 
 private:
+    void readFirstIdiom();
+    void watchVideoForRain();
+
     GameRig& game_;
 };
 

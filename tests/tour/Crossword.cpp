@@ -1,6 +1,5 @@
 #include "game/app/UserDefaultUtil.h"
 #include "game/jielong/CrosswordBoard.h"
-#include "game/jielong/GameManager.h"
 #include "tests/rig/CrosswordPlayer.h"
 #include "tests/tour/Tour.h"
 
@@ -8,22 +7,6 @@ namespace tour {
 namespace {
 
 using namespace cizora;
-
-/// The level with the most candidates among those that are nine cells each way.
-int fullestLevel() {
-    GameManager& levels = *GameManager::getInstance();
-    int fullest = 1;
-    std::size_t most = 0;
-    for (int level = 1; level <= levels.getMaxLevelNum(); ++level) {
-        levels.initCurrLevelData(level);
-        const auto [top, bottom, left, right] = levels.getPuzzle().bounds();
-        const std::size_t candidates = levels.getPuzzle().candidates.size();
-        if (bottom - top < 8 || right - left < 8 || candidates <= most) continue;
-        fullest = level;
-        most = candidates;
-    }
-    return fullest;
-}
 
 void placeWrong(Tour& tour, const CrosswordBoard& board) {
     const Crossword& crossword = board.crossword();
@@ -46,7 +29,7 @@ void walk(Tour& tour) {
     tour.wait(2s);
     tour.snap("crossword-wrong-idiom");
 
-    player.open(fullestLevel());
+    player.open(rig::CrosswordPlayer::fullestLevel());
     tour.snap("crossword-fullest");
     player.solve();
     tour.wait(1.9s);

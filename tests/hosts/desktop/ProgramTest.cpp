@@ -5,7 +5,7 @@
 #include "engine/storage/Files.h"
 #include "hosts/desktop/CommandLine.h"
 #include "tests/hosts/desktop/Eventually.h"
-#include "tests/hosts/desktop/Process.h"
+#include "tests/rig/Process.h"
 
 namespace cizora::desktop {
 namespace {

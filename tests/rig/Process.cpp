@@ -1,4 +1,4 @@
-#include "tests/hosts/desktop/Process.h"
+#include "tests/rig/Process.h"
 
 #include <csignal>
 

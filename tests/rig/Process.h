@@ -18,6 +18,7 @@ public:
     explicit Process(Words command);
     ~Process();
 
+    pid_t id() const { return id_; }
     /// The exit status, or 128 plus the signal that ended it.
     int wait();
     int stop(int signal);

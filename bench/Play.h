@@ -1,0 +1,21 @@
+#pragma once
+
+#include "bench/Measure.h"
+
+// The figures of playing the crossword, in the rig.
+namespace bench {
+
+/// The slowest of the taps that solve the fullest board, in milliseconds, with the repainting that follows it.
+double measureTap(const Effort& effort);
+
+struct MemoryFigures {
+    int earlyLevel = 0;
+    double earlyMegabytes = 0;
+    int lastLevel = 0;
+    double lastMegabytes = 0;
+};
+
+/// Plays level after level, and weighs this process after a tenth of them and after the last.
+MemoryFigures measureLongPlay(const Effort& effort);
+
+}  // namespace bench
