@@ -51,6 +51,16 @@ Bitmap::Bitmap(PixelSize size) : size_(size.empty() ? PixelSize{} : size) {
     pixels_.resize(static_cast<std::size_t>(size_.width) * size_.height);
 }
 
+Bitmap Bitmap::fromRgba(const void* rgba, PixelSize size) {
+    auto* pixels = static_cast<std::uint32_t*>(const_cast<void*>(rgba));
+    const auto viewAs = [&](pixman_format_code_t format) {
+        return Image(pixman_image_create_bits(format, size.width, size.height, pixels, size.width * 4));
+    };
+    Bitmap bitmap(size);
+    combine(PIXMAN_OP_OVER, viewAs(PIXMAN_x8b8g8r8), viewAs(PIXMAN_a8b8g8r8), bitmap, bitmap.area(), bitmap.area());
+    return bitmap;
+}
+
 Colour Bitmap::colourAt(int x, int y) const {
     const std::uint32_t pixel = pixels_.at(static_cast<std::size_t>(y) * size_.width + x);
     const auto channel = [pixel](int shift) { return static_cast<std::uint8_t>(pixel >> shift); };

@@ -21,6 +21,8 @@ public:
     Bitmap() = default;
     /// Transparent.
     explicit Bitmap(PixelSize size);
+    /// From bytes in the order red, green, blue, alpha, as files hold them: with alpha not yet multiplied in.
+    static Bitmap fromRgba(const void* rgba, PixelSize size);
 
     PixelSize size() const { return size_; }
     PixelRect area() const { return {0, 0, size_.width, size_.height}; }

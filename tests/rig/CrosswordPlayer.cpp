@@ -13,7 +13,7 @@ using namespace cizora;
 
 int CrosswordPlayer::fullestLevel() {
     GameManager& levels = *GameManager::getInstance();
-    int CrosswordPlayer::fullest = 1;
+    int fullest = 1;
     std::size_t most = 0;
     for (int level = 1; level <= levels.getMaxLevelNum(); ++level) {
         levels.initCurrLevelData(level);

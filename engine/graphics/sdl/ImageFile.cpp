@@ -5,9 +5,9 @@
 #include <mutex>
 
 #include <SDL_image.h>
-#include <pixman.h>
 
 #include "engine/core/Handle.h"
+#include "engine/graphics/png/PngReader.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
@@ -75,32 +75,35 @@ std::string withPixelsOnly(std::string_view png) {
     return kept;
 }
 
-Surface load(std::string_view bytes, SDL_Surface* (&decoder)(SDL_RWops*)) {
-    const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-    return Surface(decoder(stream.get()));
-}
-
-Surface loadPngOrJpeg(std::string_view bytes) {
-    if (bytes.starts_with(kPngSignature)) return load(withPixelsOnly(bytes), IMG_LoadPNG_RW);
-    return countScans(bytes) <= kMostScans ? load(bytes, IMG_LoadJPG_RW) : nullptr;
-}
-
 void startCodecs() {
     static std::once_flag once;
     std::call_once(once, IMG_Init, IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
-/// Copies straight-alpha RGBA bytes, multiplying alpha in on the way.
-Bitmap premultiplied(const SDL_Surface& surface) {
-    using Image = Handle<pixman_image_t, pixman_image_unref>;
-    const auto view = [&](pixman_format_code_t format, void* pixels, int pitch) {
-        return Image(pixman_image_create_bits(format, surface.w, surface.h, static_cast<uint32_t*>(pixels), pitch));
-    };
-    Bitmap bitmap({surface.w, surface.h});
-    pixman_image_composite32(PIXMAN_OP_OVER, view(PIXMAN_x8b8g8r8, surface.pixels, surface.pitch).get(),
-                             view(PIXMAN_a8b8g8r8, surface.pixels, surface.pitch).get(),
-                             view(PIXMAN_a8r8g8b8, bitmap.data(), surface.w * 4).get(), 0, 0, 0, 0, 0, 0, surface.w,
-                             surface.h);
+std::optional<Bitmap> decodeJpeg(std::string_view bytes) {
+    if (countScans(bytes) > kMostScans) return std::nullopt;
+    startCodecs();
+    const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    Surface surface(IMG_LoadJPG_RW(stream.get()));
+    if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ABGR8888, 0));
+    if (!surface) return std::nullopt;
+    return Bitmap::fromRgba(surface->pixels, {surface->w, surface->h});
+}
+
+PixelSize halved(PixelSize size) {
+    return {(size.width + 1) / 2, (size.height + 1) / 2};
+}
+
+std::optional<Bitmap> decodePng(std::string_view bytes, PixelSize size, bool halve) {
+    PngReader reader(bytes);
+    Bitmap bitmap(halve ? halved(size) : size);
+    for (int y = 0; y < bitmap.size().height;) {
+        std::optional<Bitmap> band = reader.readBand();
+        if (!band) return std::nullopt;
+        if (halve) band = band->resized(halved(band->size()));
+        bitmap.draw(*band, 0, y, bitmap.area());
+        y += band->size().height;
+    }
     return bitmap;
 }
 
@@ -127,15 +130,12 @@ std::optional<PixelSize> measureImage(std::string_view bytes) {
     return bytes.starts_with("\xFF\xD8") ? measureJpeg(bytes) : std::nullopt;
 }
 
-std::optional<Bitmap> decodeImage(std::string_view bytes) {
-    if (!measureImage(bytes)) return std::nullopt;
-    startCodecs();
-    Surface surface = loadPngOrJpeg(bytes);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_ABGR8888) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ABGR8888, 0));
-    }
-    if (!surface) return std::nullopt;
-    return premultiplied(*surface);
+std::optional<Bitmap> decodeImage(std::string_view bytes, std::optional<PixelSize> enough) {
+    const auto size = measureImage(bytes);
+    if (!size) return std::nullopt;
+    if (!bytes.starts_with(kPngSignature)) return decodeJpeg(bytes);
+    const bool halve = enough && 2 * enough->width <= size->width && 2 * enough->height <= size->height;
+    return decodePng(withPixelsOnly(bytes), *size, halve);
 }
 
 bool saveJpeg(const Bitmap& bitmap, const std::filesystem::path& file) {
