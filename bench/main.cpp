@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -45,11 +46,16 @@ void printWindows(const WindowFigures& bare, const GameFigures& game) {
                             game.peakMegabytes / bare.peakMegabytes));
 }
 
-void printSlowest(const std::vector<BuildingTime>& times) {
-    const BuildingTime cached = std::ranges::max(times, {}, &BuildingTime::cached);
-    const BuildingTime first = std::ranges::max(times, {}, &BuildingTime::first);
-    printFigure("slowest screen, pictures cached", cached.cached, kFrameMilliseconds, "ms", cached.screen);
-    printFigure("slowest screen, the first time", first.first, kFirstMilliseconds, "ms", first.screen);
+void printSlowest(std::string_view name, std::vector<BuildingTime> times, double BuildingTime::*time, double limit) {
+    std::ranges::sort(times, std::greater(), time);
+    printFigure(
+        name, times[0].*time, limit, "ms",
+        fmt::format("{}; next of {}: {}, {:.1f} ms", times[0].screen, times.size(), times[1].screen, times[1].*time));
+}
+
+void printBuilding(const std::vector<BuildingTime>& times) {
+    printSlowest("slowest screen, pictures cached", times, &BuildingTime::cached, kFrameMilliseconds);
+    printSlowest("slowest screen, the first time", times, &BuildingTime::first, kFirstMilliseconds);
 }
 
 void printGrowth(const MemoryFigures& memory) {
@@ -63,7 +69,7 @@ void printFigures(const Effort& effort) {
     printGrowth(measureLongPlay(effort));
     const WindowFigures bare = measureBareWindow(effort);
     printWindows(bare, measureGame(kWindow, effort));
-    printSlowest(measureBuilding(kWindow, effort));
+    printBuilding(measureBuilding(kWindow, effort));
     printFigure("slowest tap on a full board", measureTap(effort), kTapMilliseconds, "ms", "with its repainting");
 }
 

@@ -19,7 +19,9 @@ std::uint64_t Picture::nextId() {
 
 Bitmap Picture::render(PixelSize size) const {
     if (file_.empty()) return pixels_.resized(size);
-    if (const auto decoded = decodeImage(readFile(file_).value_or(""), size)) return decoded->resized(size);
+    if (auto decoded = decodeImage(readFile(file_).value_or(""), size)) {
+        return decoded->size() == size ? std::move(*decoded) : decoded->resized(size);
+    }
     log("cannot decode the picture {}", name_);
     return Bitmap(size);
 }

@@ -138,6 +138,32 @@ TEST_F(Widgets, PicturesShrinkSmoothlyWithoutDarkFringes) {
     EXPECT_EQ(middle.red, middle.alpha);
 }
 
+TEST_F(Widgets, APngIsHalvedOnlyWhereThatIsEnoughAndKeepsItsLastRow) {
+    Bitmap flag({41, 51});
+    flag.fill(flag.area(), kWhite);
+    flag.fill({0, 50, 41, 1}, kRed);
+    ASSERT_TRUE(engine::savePng(flag, folder() / "flag.png"));
+    const std::string bytes = readFile(folder() / "flag.png").value();
+
+    EXPECT_EQ(decodeImage(bytes, PixelSize{20, 26}).value().size(), flag.size());
+    const Bitmap half = decodeImage(bytes, PixelSize{20, 25}).value();
+    ASSERT_EQ(half.size(), (PixelSize{21, 26}));
+    for (int y = 0; y < 26; ++y) EXPECT_EQ(half.colourAt(20, y), y < 25 ? kWhite : kRed) << y;
+    EXPECT_FALSE(decodeImage(bytes.substr(0, bytes.size() / 2)));
+}
+
+TEST_F(Widgets, AnInterlacedPngWithAPaletteIsRead) {
+    // Two pixels each way, chequered in half-transparent red and in blue.
+    constexpr char kFile[] =
+        "\x89\x50\x4E\x47\x0D\x0A\x1A\x0A\x00\x00\x00\x0D\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00\x02\x08\x03"
+        "\x00\x00\x01\x32\x6F\xCD\x80\x00\x00\x00\x06\x50\x4C\x54\x45\xFF\x00\x00\x00\x00\xFF\x6C\xA1\xFD\x8E\x00"
+        "\x00\x00\x01\x74\x52\x4E\x53\x80\xAD\x5E\x5B\x46\x00\x00\x00\x0D\x49\x44\x41\x54\x78\x9C\x63\x60\x60\x60"
+        "\x04\x42\x00\x00\x0D\x00\x03\x78\x82\xB6\x45\x00\x00\x00\x00\x49\x45\x4E\x44\xAE\x42\x60\x82";
+    const Bitmap picture = decodeImage({kFile, sizeof(kFile) - 1}).value();
+    EXPECT_EQ(picture.colourAt(0, 1), (Colour{0, 0, 255, 255}));
+    EXPECT_EQ(picture.colourAt(1, 1), (Colour{128, 0, 0, 128}));
+}
+
 TEST_F(Widgets, TheRasterCacheStaysWithinItsBudget) {
     const Picture picture("square", {10, 10}, Bitmap({10, 10}));
     RasterCache cache;
