@@ -4,7 +4,7 @@
 
 #include "engine/storage/Files.h"
 #include "hosts/desktop/CommandLine.h"
-#include "tests/hosts/desktop/Eventually.h"
+#include "tests/rig/Eventually.h"
 #include "tests/rig/Process.h"
 
 namespace cizora::desktop {

@@ -6,10 +6,10 @@
 #include "engine/storage/Settings.h"
 #include "game/jielong/CrosswordBoard.h"
 #include "game/jielong/GameManager.h"
-#include "tests/hosts/desktop/Eventually.h"
-#include "tests/hosts/desktop/VirtualScreen.h"
 #include "tests/rig/CrosswordPlayer.h"
+#include "tests/rig/Eventually.h"
 #include "tests/rig/GameTest.h"
+#include "tests/rig/VirtualScreen.h"
 
 namespace cizora {
 namespace {

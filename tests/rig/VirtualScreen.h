@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/graphics/Bitmap.h"
-#include "tests/hosts/desktop/Process.h"
+#include "tests/rig/Process.h"
 
 namespace rig {
 
@@ -12,10 +12,16 @@ public:
 
     /// Runs the command with this screen as its display.
     Process run(Words command) const;
-    engine::Bitmap look() const;
+    engine::Bitmap look() const { return lookAtBottom(size_.height); }
+    /// That many rows, which is far quicker than the whole screen.
+    engine::Bitmap lookAtBottom(int rows) const;
     void click(engine::PixelRect area) const;
+    /// Takes the windows of that program off the screen, which is all that minimising is to it.
+    void minimise(const Process& program) const;
 
 private:
+    void xdotool(Words arguments) const;
+
     engine::PixelSize size_;
     TemporaryFolder folder_;
     Process server_;

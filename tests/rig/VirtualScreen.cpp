@@ -1,11 +1,11 @@
-#include "tests/hosts/desktop/VirtualScreen.h"
+#include "tests/rig/VirtualScreen.h"
 
-#include <cstring>
+#include <fstream>
 
 #include <fmt/core.h>
 
 #include "engine/storage/Files.h"
-#include "tests/hosts/desktop/Eventually.h"
+#include "tests/rig/Eventually.h"
 
 namespace rig {
 namespace {
@@ -14,7 +14,8 @@ constexpr auto kKnownLeaks = "known-leaks";
 
 Words serverCommand(engine::PixelSize size, const std::filesystem::path& folder) {
     // Once it is ready, the server writes the number of the free display that it took into the file "display".
-    constexpr auto kScript = R"(exec Xvfb -displayfd 3 -noreset -nolisten tcp -fbdir "$0" -screen 0 $1 3>"$0/display")";
+    constexpr auto kScript =
+        R"(exec Xvfb -displayfd 3 -br -noreset -nolisten tcp -fbdir "$0" -screen 0 $1 3>"$0/display")";
     return {"sh", "-c", kScript, folder, fmt::format("{}x{}x24", size.width, size.height)};
 }
 
@@ -38,19 +39,31 @@ Process VirtualScreen::run(Words command) const {
     return Process(command);
 }
 
-engine::Bitmap VirtualScreen::look() const {
+engine::Bitmap VirtualScreen::lookAtBottom(int rows) const {
     // The file is the server's frame buffer: a header, and then the pixels as a bitmap has them.
-    const std::string dump = engine::readFile(folder_.path() / "Xvfb_screen0").value();
-    engine::Bitmap screen(size_);
-    std::memcpy(screen.data(), &dump.at(dump.size() - screen.byteCount()), screen.byteCount());
-    return screen;
+    std::ifstream dump(folder_.path() / "Xvfb_screen0", std::ios::binary);
+    engine::Bitmap part({size_.width, rows});
+    const auto bytes = static_cast<std::streamsize>(part.byteCount());
+    if (!dump.seekg(-bytes, std::ios::end).read(reinterpret_cast<char*>(part.data()), bytes)) {
+        throw std::runtime_error("cannot read Xvfb's screen");
+    }
+    return part;
 }
 
 void VirtualScreen::click(engine::PixelRect area) const {
     const std::string x = std::to_string(area.x + area.width / 2);
     const std::string y = std::to_string(area.y + area.height / 2);
-    Process mouse = run({"xdotool", "mousemove", x, y, "click", "1"});
-    if (mouse.wait() != 0) throw std::runtime_error("xdotool failed: " + mouse.output());
+    xdotool({"mousemove", x, y, "click", "1"});
+}
+
+void VirtualScreen::minimise(const Process& program) const {
+    xdotool({"search", "--onlyvisible", "--pid", std::to_string(program.id()), "windowunmap", "%@"});
+}
+
+void VirtualScreen::xdotool(Words arguments) const {
+    arguments.insert(arguments.begin(), "xdotool");
+    Process tool = run(arguments);
+    if (tool.wait() != 0) throw std::runtime_error("xdotool failed: " + tool.output());
 }
 
 }  // namespace rig
