@@ -57,7 +57,7 @@ void VirtualScreen::click(engine::PixelRect area) const {
 }
 
 void VirtualScreen::minimise(const Process& program) const {
-    xdotool({"search", "--onlyvisible", "--pid", std::to_string(program.id()), "windowunmap", "%@"});
+    xdotool({"search", "--all", "--onlyvisible", "--pid", std::to_string(program.id()), "--class", ".", "windowunmap"});
 }
 
 void VirtualScreen::xdotool(Words arguments) const {

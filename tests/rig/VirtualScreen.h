@@ -16,7 +16,7 @@ public:
     /// That many rows, which is far quicker than the whole screen.
     engine::Bitmap lookAtBottom(int rows) const;
     void click(engine::PixelRect area) const;
-    /// Takes the windows of that program off the screen, which is all that minimising is to it.
+    /// Takes the window of that program off the screen, which is all that minimising is to it.
     void minimise(const Process& program) const;
 
 private:
