@@ -25,6 +25,8 @@ pid_t spawn(Words command, const std::filesystem::path& outputFile) {
     if (id > 0) return id;
 
     ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    // A shell has its background jobs ignore this signal, and their children would inherit that.
+    std::signal(SIGINT, SIG_DFL);
     const int output = ::open(outputFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, S_IRUSR | S_IWUSR);
     ::dup2(output, STDOUT_FILENO);
     ::dup2(output, STDERR_FILENO);
