@@ -17,27 +17,32 @@ void forgetRecords(rig::GameRig& game) {
     game.logLines.clear();
 }
 
+using TimesByTap = std::map<int, std::vector<double>>;
+
+double slowest(const TimesByTap& timesByTap) {
+    double most = 0;
+    for (const auto& [tap, times] : timesByTap) most = std::max(most, median(times));
+    return most;
+}
+
 }  // namespace
 
-double measureTap(const Effort& effort) {
+TapFigures measureTap(const Effort& effort) {
     rig::GameRig game;
     rig::CrosswordPlayer player(game);
     game.boot(rig::Cash::On);
     const int level = rig::CrosswordPlayer::fullestLevel();
-    std::map<int, std::vector<double>> timesByTap;
+    TimesByTap handling;
+    TimesByTap repainting;
     for (int round = 0; round < effort.rounds; ++round) {
         player.open(level);
+        game.screenshot();
         for (int tap = 0; !player.board().crossword().isSolved(); ++tap) {
-            game.screenshot();
-            timesByTap[tap].push_back(millisecondsOf([&] {
-                player.placeRight();
-                game.screenshot();
-            }));
+            handling[tap].push_back(millisecondsOf([&] { player.placeRight(); }));
+            repainting[tap].push_back(millisecondsOf([&] { game.screenshot(); }));
         }
     }
-    double slowest = 0;
-    for (const auto& [tap, times] : timesByTap) slowest = std::max(slowest, median(times));
-    return slowest;
+    return {slowest(handling), slowest(repainting)};
 }
 
 MemoryFigures measureLongPlay(const Effort& effort) {

@@ -5,8 +5,13 @@
 // The figures of playing the crossword, in the rig.
 namespace bench {
 
-/// The slowest of the taps that solve the fullest board, in milliseconds, with the repainting that follows it.
-double measureTap(const Effort& effort);
+struct TapFigures {
+    double handling = 0;    ///< With the check of the board and the storing of values.
+    double repainting = 0;  ///< Of the frame that follows.
+};
+
+/// The slowest among the taps that solve the fullest board, in milliseconds.
+TapFigures measureTap(const Effort& effort);
 
 struct MemoryFigures {
     int earlyLevel = 0;

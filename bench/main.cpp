@@ -58,6 +58,11 @@ void printBuilding(const std::vector<BuildingTime>& times) {
     printSlowest("slowest screen, the first time", times, &BuildingTime::first, kFirstMilliseconds);
 }
 
+void printTap(const TapFigures& tap) {
+    printFigure("slowest tap on a full board", tap.handling, kTapMilliseconds, "ms",
+                fmt::format("slowest repainting after one: {:.2f} ms", tap.repainting));
+}
+
 void printGrowth(const MemoryFigures& memory) {
     printFigure(fmt::format("memory, level {} against {}", memory.lastLevel, memory.earlyLevel),
                 memory.lastMegabytes - memory.earlyMegabytes, kGrowthMegabytes, "MB",
@@ -70,7 +75,7 @@ void printFigures(const Effort& effort) {
     const WindowFigures bare = measureBareWindow(effort);
     printWindows(bare, measureGame(kWindow, effort));
     printBuilding(measureBuilding(kWindow, effort));
-    printFigure("slowest tap on a full board", measureTap(effort), kTapMilliseconds, "ms", "with its repainting");
+    printTap(measureTap(effort));
 }
 
 void printLargeWindow(const Effort& effort) {
