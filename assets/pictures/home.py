@@ -131,11 +131,11 @@ def referral_income(w, h):
 
 
 def hand(w, h, is_tapping):
-    """The guide centres it on the lower right corner of its target, so the finger points up and left."""
-    rings = [circle(42, 38, r, None, GOLD.light, 4, opacity=opacity) for r, opacity in [(18, .95), (32, .55)]]
+    """The guide centres it on the lower right corner of its target: the finger points up and left, under the text."""
+    rings = [circle(74, 86, r, None, GOLD.light, 4, opacity=opacity) for r, opacity in [(18, .95), (32, .55)]]
     reach = 0 if is_tapping else 12
-    return [is_tapping and rings, sticker("backhand-index-pointing-up-light", 78 + reach, 74 + reach, 104, rotate=-35)]
+    return [is_tapping and rings, sticker("backhand-index-pointing-up-light", 110 + reach, 122 + reach, 104, rotate=-35)]
 
 
-register("main_hand_1.png", 150, 150, partial(hand, is_tapping=False))
-register("main_hand_2.png", 150, 150, partial(hand, is_tapping=True))
+register("main_hand_1.png", 200, 200, partial(hand, is_tapping=False))
+register("main_hand_2.png", 200, 200, partial(hand, is_tapping=True))
