@@ -23,7 +23,8 @@ std::u32string decodeUtf16(const std::vector<jchar>& units) {
     for (std::size_t i = 0; i < units.size(); ++i) {
         const char32_t unit = units[i];
         if (isSurrogate(kLead, unit) && i + 1 < units.size() && isSurrogate(kTrail, units[i + 1])) {
-            characters += kSecondPlane + (unit - kLead) * kSurrogatesOfAKind + (units[++i] - kTrail);
+            const char32_t paired = kSecondPlane + (unit - kLead) * kSurrogatesOfAKind + (units[++i] - kTrail);
+            characters += paired;
         } else {
             characters += isSurrogate(kLead, unit) || isSurrogate(kTrail, unit) ? kReplacement : unit;
         }

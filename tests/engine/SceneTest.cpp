@@ -38,7 +38,7 @@ protected:
     }
     template <class T>
     auto control(Node& parent, Control::Handler handler) {
-        const auto made = parent.add(std::make_shared<T>("", "", std::move(handler)), kSpot);
+        auto made = parent.add(std::make_shared<T>("", "", std::move(handler)), kSpot);
         made->setSize({80, 80});
         return made;
     }
