@@ -35,7 +35,7 @@ const Monkey::Habit& Monkey::chooseHabit() {
         {"drag", 40, &Monkey::drag},
         {"turn the wheel", 25, &Monkey::turnWheel},
         {"type", 60, &Monkey::type},
-        {"solve", 70, &Monkey::solve},
+        {"solve", 130, &Monkey::solve},
         {"linger", 35, &Monkey::linger},
         {"set the date", 8, &Monkey::setDate},
         {"leave", 15, &Monkey::leave},
@@ -106,8 +106,10 @@ void Monkey::type() {
 }
 
 void Monkey::solve() {
+    if (pressOn(world_)) return linger();
     int moves = dice_.among({1, 4, kMostMoves, kMostMoves});
     while (moves > 0 && makeRightMove(world_)) --moves;
+    if (dice_.oneIn(2)) linger();
 }
 
 void Monkey::linger() {

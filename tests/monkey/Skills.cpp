@@ -42,17 +42,19 @@ const Node* rightPictureMove(const PictureBoard& board) {
     return candidate && quiz.checkBoxStatus() != PictureQuiz::Status::Solved ? &board.candidate(*candidate) : nullptr;
 }
 
-bool leadsOut(const engine::Control* control) {
-    constexpr std::array kWords{"close", "_back_", "public_home", "popwin_ok", "agreement_ok", "cancelaccount_refuse"};
-    return std::ranges::any_of(kWords, [name = control->pictureName()](const char* word) {
-        return name.find(word) != std::string_view::npos;
+/// The controls whose picture's name holds one of these words.
+std::vector<engine::Control*> controlsLike(const Sight& sight, std::initializer_list<std::string_view> words) {
+    auto found = sight.controls;
+    std::erase_if(found, [&](const engine::Control* control) {
+        return std::ranges::none_of(words, [&](auto word) { return control->pictureName().find(word) != word.npos; });
     });
+    return found;
 }
 
 void stepTowardsHome(World& world, const Sight& sight) {
     if (sight.guided) return world.game.tap(*sight.guided);
-    std::vector<engine::Control*> exits;
-    std::ranges::copy_if(sight.controls, std::back_inserter(exits), leadsOut);
+    auto exits =
+        controlsLike(sight, {"close", "_back_", "public_home", "popwin_ok", "agreement_ok", "cancelaccount_refuse"});
     if (exits.empty()) exits = sight.controls;
     if (exits.empty()) return world.game.tap(screen().centre());
     world.game.tap(*world.dice.among(exits));
@@ -67,6 +69,12 @@ bool makeRightMove(World& world) {
     if (const auto* board = uncovered<PictureBoard>(sight)) move = rightPictureMove(*board);
     if (move) world.game.tap(*move);
     return move != nullptr;
+}
+
+bool pressOn(World& world) {
+    const auto ways = controlsLike(Sight(world.game), {"main_start", "success_next", "public_continue"});
+    if (!ways.empty()) world.game.tap(*ways.front());
+    return !ways.empty();
 }
 
 void findWayHome(World& world) {
