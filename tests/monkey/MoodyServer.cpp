@@ -16,7 +16,8 @@ constexpr auto kCrowd = R"(
     insert into players (uuid, jl_level, cai_level, wx_openid, wx_nickname, wx_avatarurl)
     select n, n * 7, n * 2, n, '路人' || n, iif(n % 3, 'http://heads.test/avatar/' || n, '') from crowd;
     insert into invitations (friend, inviter, created_at, lastupd_time, active_time)
-    select id, 1, '2026-03-01 08:00', '2026-03-02 08:00', iif(id % 2, '2026-03-02 08:00', null) from players where id > 9;
+    select id, 1, '2026-03-01 08:00', '2026-03-02 08:00', iif(id % 2, '2026-03-02 08:00', null)
+    from players where id > 9;
     insert into coins (player, goldcoin, event_name, created_at, income, friend)
     select 1, 1, '好友贡献', '2026-03-02 08:00', 2, friend from invitations where active_time is not null;
     insert into withdrawals (player, cash_config_id, price, price_name, price_descr, goldcoin, is_new, created_at)
