@@ -46,7 +46,7 @@ def sources(*folders):
 # A recipe returns its output's fingerprint and a function that writes the output to a given path.
 
 def picture_recipe(picture):
-    job = picture.svg(), picture.pixels(), picture.colours
+    job = picture.svg(), picture.pixels()
     return digest(job, Path(output.__file__)), partial(output.render, *job)
 
 

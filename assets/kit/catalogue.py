@@ -20,7 +20,6 @@ class Picture:
     height: float
     draw: Callable
     density: float
-    colours: int
 
     def pixels(self):
         return round(self.width * self.density), round(self.height * self.density)
@@ -29,15 +28,15 @@ class Picture:
         return document(self.width, self.height, self.draw(self.width, self.height))
 
 
-def register(name, width, height, draw, density=FULL_DENSITY, colours=0):
+def register(name, width, height, draw, density=FULL_DENSITY):
     """Names the drawing draw(width, height); a name that ends in ".jpg" gives a JPEG.
 
     A lower `density` suits only pictures that the game scales to fit, since it takes a picture's size from its
-    pixels. `colours` (up to 256) makes a smaller, paletted file.
+    pixels.
     """
     if name in PICTURES:
         raise ValueError(f"{name} is drawn twice")
-    PICTURES[name] = Picture(width, height, draw, density, colours)
+    PICTURES[name] = Picture(width, height, draw, density)
 
 
 def picture(name, width, height, **options):

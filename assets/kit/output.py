@@ -41,14 +41,12 @@ def _unfiltered_png(image):
     return _PNG_SIGNATURE + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b"")
 
 
-def render(svg, pixels, colours, target):
+def render(svg, pixels, target):
     command = ["rsvg-convert", "--width", str(pixels[0]), "--height", str(pixels[1])]
     png = subprocess.run(command, input=svg.encode(), stdout=subprocess.PIPE, check=True).stdout
     image = Image.open(io.BytesIO(png))
     if target.suffix == ".jpg":
         image.convert("RGB").save(target, quality=_JPEG_QUALITY, subsampling=0)
-    elif colours:
-        image.quantize(colours).save(target)
     else:
         target.write_bytes(_unfiltered_png(_with_seven_bit_colours(image) if len(png) > _LARGE_PNG_BYTES else image))
 
