@@ -82,7 +82,8 @@ void CancelAccountLayer::dataRequestCompleted(const std::string& tag, const std:
 void CancelAccountLayer::startOver() {
     ToastUtil::showToast("账号注销成功!");
     forgetAccount();
-    // The account is gone, so no touch may call the restart off.
+    // The account is gone, so no touch may call the restart off, not even one that has already begun.
+    stage().cancelTouch();
     parent()->add(std::make_shared<Modal>(0), z());
     timers().after("toGameWelcome", kRestartDelay, doors::goToWelcome);
 }

@@ -101,7 +101,11 @@ TEST_F(SettingsPage, ACancelledAccountStartsOverWhateverIsTouchedMeanwhile) {
     bindWeChat();
     tapText("注销帐号");
     confirmCancellation();
+    // The finger is already down on the other button when the reply comes.
+    const Vec2 refuse = findPicture("cancelaccount_refuse_btn.png")->screenBounds().centre();
+    stage().touchBegan(refuse);
     http.answer("cancelAccount", R"({"code":"success"})");
+    stage().touchEnded(refuse);
     EXPECT_TRUE(showsText("账号注销成功!"));
     EXPECT_THAT((std::vector{Player::getUserID(), Player::getUserGoldCoin(), Player::getUserJLLevelID(),
                              Player::getUserCaiLevelID(), Player::getUserRainNum()}),
