@@ -1,4 +1,5 @@
 #include <climits>
+#include <cstdint>
 
 #include "engine/storage/Settings.h"
 #include "game/app/GameCommentUtil.h"
@@ -91,6 +92,8 @@ TEST_F(PlayerState, TimesAreStoredAsTextAndReadAsZeroWhenTheyAreNoNumber) {
     EXPECT_EQ(Player::getUserRainLastTime(), 1'773'489'600'123);
     engine::settings().setString("userRainLastTime", "soon");
     EXPECT_EQ(Player::getUserRainLastTime(), 0);
+    engine::settings().setString("userRainLastTime", "99999999999999999999");
+    EXPECT_EQ(Player::getUserRainLastTime(), INT64_MAX);
 }
 
 using GameSound = rig::EngineTest;

@@ -1,6 +1,7 @@
 #include "engine/widgets/RichText.h"
 #include "game/app/GameConstants.h"
 #include "game/app/UserDefaultUtil.h"
+#include "game/home/GameMain.h"
 #include "game/launch/GameWelcome.h"
 #include "tests/rig/GameTest.h"
 
@@ -34,11 +35,19 @@ TEST_F(Launch, AcceptingStartsTheServerTheAdsAndIsRemembered) {
     EXPECT_THAT(java.calls, Not(Contains(EndsWith("RewardVideo()"))));
     wait(0.1s);
     EXPECT_THAT(java.calls, Contains(EndsWith("RewardVideo()")));
+    wait(1.9s);
+    EXPECT_FALSE(shows<GameMain>());
+    wait(0.1s);
+    EXPECT_TRUE(shows<GameMain>());
 
     restart();
     launch();
     EXPECT_FALSE(shows<AgreementLayer>());
     EXPECT_THAT(http.tagged("basedata"), SizeIs(2));
+    wait(2.9s);
+    EXPECT_FALSE(shows<GameMain>());
+    wait(0.1s);
+    EXPECT_TRUE(shows<GameMain>());
 }
 
 TEST_F(Launch, RefusingTellsTheHostAfterTheNoticeAndAsksAgainNextTime) {
