@@ -11,6 +11,7 @@
 #include "engine/storage/Files.h"
 #include "game/app/UserDefaultUtil.h"
 #include "game/data/DBDataAccess.h"
+#include "game/data/DBUtil.h"
 #include "game/home/GameMain.h"
 #include "tests/mishaps/Editions.h"
 #include "tests/monkey/Monkey.h"
@@ -133,6 +134,35 @@ TEST_F(Killed, InTheFirstInstallationItStartsAsANewPlayer) {
         EXPECT_EQ(UserDefaultUtil::getUserJLLevelID(), 1);
         EXPECT_EQ(UserDefaultUtil::getUserRainNum(), 15);
         EXPECT_EQ(UserDefaultUtil::getUserCaiFilterNum(), 3);
+    }
+}
+
+TEST_F(Killed, InAReinstallationItHasTheOldCopyOrTheNew) {
+    std::optional<std::string> packaged;
+    std::optional<std::string> old;
+    {
+        GameRig game;
+        moveIn(game, folder());
+        DBUtil::getInstance()->initDB();
+        packaged = engine::readFile(engine::files().asset("quillan.db"));
+        game.editContent("update db_version set versionnum = '5.4.9'");
+        old = engine::readFile(folder() / "quillan.db");
+    }
+    ASSERT_TRUE(packaged && old && packaged != old);
+
+    for (int kill = 0; kill < kills() && !HasFailure(); ++kill) {
+        killWithin(100ms, [&](GameRig& game) {
+            moveIn(game, folder());
+            for (;; ++progress.steps) {
+                engine::writeFile(folder() / "quillan.db", *old);
+                DBUtil::getInstance()->copyDBFile();
+            }
+        });
+        GameRig game;
+        moveIn(game, folder());
+        EXPECT_THAT(engine::readFile(folder() / "quillan.db"), AnyOf(old, packaged));
+        expectItStarts(game);
+        EXPECT_EQ(engine::readFile(folder() / "quillan.db"), packaged);
     }
 }
 
