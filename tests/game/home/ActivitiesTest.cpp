@@ -1,6 +1,7 @@
 #include <set>
 
 #include "game/app/UserDefaultUtil.h"
+#include "game/home/GameMain.h"
 #include "game/home/luckdraw/Luckdraw.h"
 #include "game/home/luckdraw/LuckdrawFuTipLayer.h"
 #include "game/home/ranking/RankingLayer.h"
@@ -283,6 +284,13 @@ TEST_F(LuckyDraw, ACoveredDrawGoesOnAndOneLeftBehindIsLost) {
     EXPECT_FALSE(shows<Luckdraw>());
     EXPECT_EQ(Player::getLuckDrawFuValue(), 1);
     EXPECT_EQ(freeDrawsLeft(), 8);
+}
+
+TEST_F(LuckyDraw, TheHomeSceneItLeadsToHearsItsOwnReply) {
+    tapPicture("public_home_btn.png");
+    ASSERT_TRUE(shows<GameMain>());
+    http.answer("saveUserInfo", R"({"userinfo":{"goldcoin":77}})");
+    EXPECT_TRUE(showsText("77"));
 }
 
 TEST_F(LuckyDraw, TheRainDialogAddsThreeTokens) {

@@ -145,7 +145,7 @@ TEST_F(Popups, AGradeAwardPaysOnceAtOnceOrForAVideo) {
     wait(0.2s);
     EXPECT_THAT(opener.heard, ElementsAre("award 100", "award 300"));
     EXPECT_THAT(coinReports(), ElementsAre("100 6 1 5 晋级奖励", "300 71 1 5 看视频获得晋级奖励"));
-    EXPECT_THAT(analytics.names, Contains("Watch_thevideo_to_get_gradegold"));
+    EXPECT_THAT(analytics.names, Contains("Watch_thevideo_to_get_gradegold").Times(2));
     EXPECT_EQ(UserDefaultUtil::getWitchVideoCount(), 1);
 }
 
@@ -363,7 +363,7 @@ TEST_F(LevelCleared, TheRedEnvelopePaysOnceForAVideoAndNothingIfGivenUp) {
     wait(2s);
     EXPECT_FALSE(shows<JLRedPaperLayer>());
     EXPECT_THAT(coinReports(), ElementsAre("200 5 1 1 成语接龙看视频奖励"));
-    EXPECT_THAT(analytics.names, Contains("Watch_thevideo_to_get_jlpassgold"));
+    EXPECT_THAT(analytics.names, Contains("Watch_thevideo_to_get_jlpassgold").Times(2));
     EXPECT_EQ(UserDefaultUtil::getWitchVideoCount(), 1);
 }
 
