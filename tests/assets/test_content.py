@@ -12,6 +12,8 @@ from itertools import combinations, pairwise
 from pathlib import Path
 from statistics import mean
 
+from PIL import Image
+
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "assets"))
 
 from words import database, source
@@ -178,7 +180,10 @@ class PictureLevels(unittest.TestCase):
                 self.assertEqual(level["resulttext_split"].split("|"), list(level["resulttext"]))
                 self.assertEqual(level["chenyu_pinyin"], level["pinyin"])
                 self.assertEqual(level["chenyu_descr"], level["explanation"])
-                self.assertTrue((ASSETS / "caiLevelImages" / level["imagename"]).is_file())
+                with Image.open(ASSETS / "caiLevelImages" / level["imagename"]) as picture:
+                    width, height = picture.size
+                self.assertGreaterEqual(width, 572)
+                self.assertAlmostEqual(width / height, 572 / 418, delta=0.005)
 
 
 class Configuration(unittest.TestCase):
