@@ -220,5 +220,28 @@ TEST_F(Widgets, AFileCannotSlipUnboundedWorkPastItsDeclaredSize) {
     EXPECT_FALSE(decodeImage(jpeg));
 }
 
+/// A small phone and a dense one: the stroke of "一" keeps its proportion, and its edges stay one pixel wide.
+class ScreenOfWidth : public testing::TestWithParam<int> {};
+
+TEST_P(ScreenOfWidth, DrawsTextAtItsOwnPixels) {
+    const int width = GetParam();
+    rig::Rig rig({width, width * 16 / 9});
+    const auto label = rig.show(std::make_shared<ColourLayer>(kWhite))
+                           ->add(std::make_shared<Label>("一", LabelStyle{{kFont.file, 100}, kBlack}), {384, 600});
+    const Bitmap& shot = rig.screenshot();
+    const auto column = static_cast<int>(label->screenBounds().centre().x * width / stage().size().width);
+    int ink = 0;
+    int edge = 0;
+    for (int y = 0; y < shot.size().height; ++y) {
+        const int red = shot.colourAt(column, y).red;
+        ink += red < 32;
+        edge += red >= 32 && red < 224;
+    }
+    EXPECT_NEAR(ink, width / 98.0, 1);
+    EXPECT_LE(edge, 2) << "a picture of the text enlarged would blur its edges";
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, ScreenOfWidth, testing::Values(270, 2160));
+
 }  // namespace
 }  // namespace engine
