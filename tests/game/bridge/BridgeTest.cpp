@@ -211,6 +211,24 @@ TEST_F(Bridge, TheMusicResumesWhenTheScreenHasLeftDuringAnAd) {
     EXPECT_THAT(screen.heard, ElementsAre("video", "interstitial"));
 }
 
+TEST_F(Bridge, TheMusicIsResumedOnlyWhenAnAdHadPausedIt) {
+    GameSoundUtil::playMusic();
+    videos().showVideoReward();
+    JniTestHelper::budRewardVideoWillShow();
+    EXPECT_EQ(audio.music, Music::Playing);
+    GameSoundUtil::pauseMusic();
+    const Listening forVideos = listen(videos(), screen);
+    JniTestHelper::budRewardVideoFinished("1");
+    wait(1s);
+    EXPECT_EQ(audio.music, Music::Paused);
+
+    const Listening forInterstitials = listen(interstitials(), screen);
+    interstitials().showInterstitial();
+    JniTestHelper::gdtInterstitialFinished();
+    EXPECT_EQ(audio.music, Music::Paused);
+    EXPECT_THAT(screen.heard, ElementsAre("earned", "closed"));
+}
+
 TEST_F(Bridge, EventsOfAnAdThatWasNeverAskedForAreDropped) {
     const Listening forVideos = listen(videos(), screen);
     const Listening forInterstitials = listen(interstitials(), screen);
