@@ -6,6 +6,7 @@
 #include "hosts/desktop/DesktopActivity.h"
 #include "tests/rig/Activities.h"
 #include "tests/rig/CrosswordPlayer.h"
+#include "tests/rig/PicturePlayer.h"
 #include "tests/tour/Tour.h"
 
 namespace tour {
@@ -42,6 +43,12 @@ void showStrips(Tour& tour) {
 
 // Where the other screens that ask for a banner or a feed ad put their controls.
 void showMoreStrips(Tour& tour) {
+    tour.setRemoteSwitches("open_bud_banner=1&open_bud_flow=1&open_cailevel_flow=1");
+    rig::PicturePlayer picture(tour);
+    picture.open(2);
+    picture.clearLevel();
+    tour.wait(1.5s);
+    tour.snap(tour.cash == Cash::On ? "ad-feed-picture" : "ad-banner-picture");
     if (tour.cash == Cash::Off) return;
     tour.setRemoteSwitches("open_gdt_banner=1&open_gdt_flow=1&open_sign_flow=1");
     UserDefaultUtil::setLastSigninDate(GameCommentUtil::getYesterdayDate());
