@@ -83,6 +83,7 @@ TEST_F(Bridge, ANumberIsItsWholePartOrElseTheDefault) {
         {"9x", 180},
         {"4294967297", INT_MAX},
         {"-4294967297", INT_MIN},
+        {"99999999999999999999999", INT_MAX},
     };
     for (const auto& [value, seconds] : cases) {
         loadSwitches("rain_recovery_timer=" + value);
