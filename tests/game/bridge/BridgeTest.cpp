@@ -83,6 +83,7 @@ TEST_F(Bridge, ANumberIsItsWholePartOrElseTheDefault) {
         {"9x", 180},
         {"4294967297", INT_MAX},
         {"-4294967297", INT_MIN},
+        {"99999999999999999999999", INT_MAX},
     };
     for (const auto& [value, seconds] : cases) {
         loadSwitches("rain_recovery_timer=" + value);
@@ -209,6 +210,24 @@ TEST_F(Bridge, TheMusicResumesWhenTheScreenHasLeftDuringAnAd) {
     JniTestHelper::gdtInterstitialFinished();
     EXPECT_EQ(audio.music, Music::Playing);
     EXPECT_THAT(screen.heard, ElementsAre("video", "interstitial"));
+}
+
+TEST_F(Bridge, TheMusicIsResumedOnlyWhenAnAdHadPausedIt) {
+    GameSoundUtil::playMusic();
+    videos().showVideoReward();
+    JniTestHelper::budRewardVideoWillShow();
+    EXPECT_EQ(audio.music, Music::Playing);
+    GameSoundUtil::pauseMusic();
+    const Listening forVideos = listen(videos(), screen);
+    JniTestHelper::budRewardVideoFinished("1");
+    wait(1s);
+    EXPECT_EQ(audio.music, Music::Paused);
+
+    const Listening forInterstitials = listen(interstitials(), screen);
+    interstitials().showInterstitial();
+    JniTestHelper::gdtInterstitialFinished();
+    EXPECT_EQ(audio.music, Music::Paused);
+    EXPECT_THAT(screen.heard, ElementsAre("earned", "closed"));
 }
 
 TEST_F(Bridge, EventsOfAnAdThatWasNeverAskedForAreDropped) {

@@ -68,6 +68,26 @@ TEST_F(AccountHub, UnbindingShowsTheDefaultsAndKeepsWhatIsStored) {
     EXPECT_EQ(Player::getUserWxNickName(), "小荷");
 }
 
+TEST_F(AccountHub, ALoginThatEndsAfterTheHubHasGoneIsStoredButReachesNoScreen) {
+    Player::setUserWxLogin(false);
+    openAccountHub();
+    tapPicture("cash_home_login_btn.png");
+    tapPicture(kBack);
+    settle();
+    ASSERT_FALSE(shows<CashHome>());
+
+    JniTestHelper::winXinLoginOnResp("code");
+    for (const char* reply :
+         {R"({"access_token": "t", "openid": "o"})",
+          R"({"openid": "o", "nickname": "阿竹", "headimgurl": "http://127.0.0.1/h.jpg"})", kGranted}) {
+        http.answer(std::string(http.requests.back().tag), reply);
+    }
+    http.answer(std::string(http.requests.back().tag), "not quite a picture");
+    settle();
+    EXPECT_EQ(Player::getUserWxNickName(), "阿竹");
+    EXPECT_FALSE(showsText("阿竹"));
+}
+
 TEST_F(AccountHub, ALoginWithoutANicknameDoesNotOpenTheCodeEntry) {
     bindWeChat("");
     openAccountHub();
