@@ -83,6 +83,16 @@ TEST_F(Share, BothButtonsHandOverAJpegThatLooksLikeThePreview) {
     EXPECT_FALSE(shows<ShareLayer>());
 }
 
+TEST_F(Share, ThePosterIsWrittenOnlyOnceThePopupHasBeenSeen) {
+    boot();
+    open();
+    settle();
+    screenshot();
+    EXPECT_FALSE(std::filesystem::exists(posterFile()));
+    settle();
+    EXPECT_TRUE(engine::decodeImage(engine::readFile(posterFile()).value()).has_value());
+}
+
 TEST_F(Share, APosterThatCouldNotBeSavedIsNotShared) {
     boot();
     std::filesystem::create_directories(posterFile() / "in the way");
