@@ -354,6 +354,33 @@ TEST_F(Signin, ADayIsSignedOnceUntilMidnight) {
     EXPECT_EQ(balance(), 70);
 }
 
+TEST_F(Signin, EitherSigninIsStoredAndReportedOnceWhateverTheTouches) {
+    struct : SigninLayerDelegate {
+        std::vector<int> paid;
+        void signinLayerToDouble(int coins) override { paid.push_back(coins); }
+        void signinLayerToNormal(int coins) override { paid.push_back(-coins); }
+    } opener;
+    const auto screen = show(std::make_shared<engine::Layer>());
+    screen->add(SigninLayer::create(opener));
+    tapPicture(kSign);
+    tapTwice(kGeneral);
+    wait(0.2s);
+
+    Player::setLastSigninDate("");
+    screen->add(SigninLayer::create(opener));
+    arrangeRoll(*this, 1);
+    tapPicture(kSign);
+    tapPicture(kHigh);
+    finishVideo();
+    tapPicture(kHigh);
+    finishVideo();
+    wait(0.2s);
+    EXPECT_THAT(opener.paid, ElementsAre(30, -60));
+    EXPECT_THAT(coinReports(), ElementsAre("30 6 签到奖励", "60 6 高级签到翻倍奖励"));
+    EXPECT_THAT(http.tagged("saveSignin"), SizeIs(2));
+    EXPECT_FALSE(shows<SigninLayer>());
+}
+
 TEST_F(Signin, TheHighSigninPaysItsMultipleAloneAndOnlyForAWatchedVideo) {
     signIn(kHigh);
     finishVideo(false);
