@@ -96,11 +96,15 @@ TEST_F(Share, ThePosterIsWrittenOnlyOnceThePopupHasBeenSeen) {
 TEST_F(Share, APosterThatCouldNotBeSavedIsNotShared) {
     boot();
     std::filesystem::create_directories(posterFile() / "in the way");
-    open();
-    tapPicture(kToFriend);
-    EXPECT_THAT(java.calls, IsEmpty());
-    EXPECT_THAT(analytics.names, IsEmpty());
-    EXPECT_TRUE(showsText("图片保存失败，请稍后再试"));
+    for (const bool touchedAtOnce : {true, false}) {
+        open();
+        if (!touchedAtOnce) wait(0.1s);
+        tapPicture(kToFriend);
+        EXPECT_THAT(java.calls, IsEmpty());
+        EXPECT_THAT(analytics.names, IsEmpty());
+        EXPECT_TRUE(showsText("图片保存失败，请稍后再试"));
+        wait(4s);
+    }
 }
 
 }  // namespace
