@@ -493,6 +493,27 @@ TEST_F(EnvelopeRain, WaitsForATouchLastsTenSecondsAndGivingUpStoresNothing) {
     EXPECT_EQ(Player::getRedPaperRainLastTime(), 0);
 }
 
+TEST_F(EnvelopeRain, TheEnvelopesOfOneSecondFallAsOneColumnClearOfTheEdges) {
+    stage().push(std::make_shared<engine::Scene>());
+    stage().push(Redpaper::createScene());
+    settle();
+    tap(screen().centre());
+    std::set<std::pair<double, std::string>> columns;
+    int envelopes = 0;
+    for (int tick = 0; tick < 40 && !shows<RedpaperOpenLayer>(); ++tick) {
+        wait(0.3s);
+        for (const Button* envelope : all<Button>()) {
+            if (envelope->y() <= screen().height) continue;
+            ++envelopes;
+            columns.emplace(envelope->x(), envelope->pictureName());
+            const double margin = 0.6 * envelope->width() - 1e-9;
+            EXPECT_THAT(envelope->x(), AllOf(testing::Ge(margin), testing::Le(screen().width - margin)));
+        }
+    }
+    EXPECT_GE(envelopes, 90);
+    EXPECT_THAT(columns.size(), AllOf(testing::Ge(2U), testing::Le(11U)));
+}
+
 class Ranking : public Activities {
 protected:
     Ranking() {
