@@ -26,14 +26,23 @@ void ShareLayer::shareUICreate() {
 
 void ShareLayer::captureToShare(const std::string& words) {
     const auto poster = sharePoster(words);
-    add(poster, screen().at(0.5, 0.98) - poster->size().at(0, 0.5));
+    unsaved_ = add(poster, screen().at(0.5, 0.98) - poster->size().at(0, 0.5));
 
+    // Painting the full-size picture takes several frames, so it waits until the popup is on the screen: the first
+    // tick only books the next one, which comes after the first frame has been shown.
+    timers().after("seen", 0s, [this] { timers().after("save", 0s, [this] { savePoster(); }); });
+}
+
+void ShareLayer::savePoster() {
+    if (!unsaved_) return;
+    const auto poster = std::exchange(unsaved_, nullptr);
     const auto file = engine::files().writable(GameConstants::SHARE_IMAGE_FILE);
     if (engine::saveJpeg(engine::capture(*poster), file)) imagePath_ = file.string();
 }
 
-void ShareLayer::shareTo(Audience audience) const {
+void ShareLayer::shareTo(Audience audience) {
     GameSoundUtil::playSound(Sound::Click);
+    savePoster();
     if (!imagePath_) return ToastUtil::showToast("图片保存失败，请稍后再试");
     reportEvent("share_friends");
     AppActivity::callWithBoolean("shareTo", *imagePath_, audience == Audience::Timeline);

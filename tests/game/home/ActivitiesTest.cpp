@@ -362,6 +362,33 @@ TEST_F(Signin, ADayIsSignedOnceUntilMidnight) {
     EXPECT_EQ(balance(), 70);
 }
 
+TEST_F(Signin, EitherSigninIsStoredAndReportedOnceWhateverTheTouches) {
+    struct : SigninLayerDelegate {
+        std::vector<int> paid;
+        void signinLayerToDouble(int coins) override { paid.push_back(coins); }
+        void signinLayerToNormal(int coins) override { paid.push_back(-coins); }
+    } opener;
+    const auto screen = show(std::make_shared<engine::Layer>());
+    screen->add(SigninLayer::create(opener));
+    tapPicture(kSign);
+    tapTwice(kGeneral);
+    wait(0.2s);
+
+    Player::setLastSigninDate("");
+    screen->add(SigninLayer::create(opener));
+    arrangeRoll(*this, 1);
+    tapPicture(kSign);
+    tapPicture(kHigh);
+    finishVideo();
+    tapPicture(kHigh);
+    finishVideo();
+    wait(0.2s);
+    EXPECT_THAT(opener.paid, ElementsAre(30, -60));
+    EXPECT_THAT(coinReports(), ElementsAre("30 6 签到奖励", "60 6 高级签到翻倍奖励"));
+    EXPECT_THAT(http.tagged("saveSignin"), SizeIs(2));
+    EXPECT_FALSE(shows<SigninLayer>());
+}
+
 TEST_F(Signin, TheHighSigninPaysItsMultipleAloneAndOnlyForAWatchedVideo) {
     signIn(kHigh);
     finishVideo(false);
@@ -472,6 +499,27 @@ TEST_F(EnvelopeRain, WaitsForATouchLastsTenSecondsAndGivingUpStoresNothing) {
     EXPECT_EQ(stage().depth(), 2U);
     EXPECT_THAT(http.requests, IsEmpty());
     EXPECT_EQ(Player::getRedPaperRainLastTime(), 0);
+}
+
+TEST_F(EnvelopeRain, TheEnvelopesOfOneSecondFallAsOneColumnClearOfTheEdges) {
+    stage().push(std::make_shared<engine::Scene>());
+    stage().push(Redpaper::createScene());
+    settle();
+    tap(screen().centre());
+    std::set<std::pair<double, std::string>> columns;
+    int envelopes = 0;
+    for (int tick = 0; tick < 40 && !shows<RedpaperOpenLayer>(); ++tick) {
+        wait(0.3s);
+        for (const Button* envelope : all<Button>()) {
+            if (envelope->y() <= screen().height) continue;
+            ++envelopes;
+            columns.emplace(envelope->x(), envelope->pictureName());
+            const double margin = 0.6 * envelope->width() - 1e-9;
+            EXPECT_THAT(envelope->x(), AllOf(testing::Ge(margin), testing::Le(screen().width - margin)));
+        }
+    }
+    EXPECT_GE(envelopes, 90);
+    EXPECT_THAT(columns.size(), AllOf(testing::Ge(2U), testing::Le(11U)));
 }
 
 class Ranking : public Activities {

@@ -3,6 +3,7 @@
 #include "game/home/Cooldown.h"
 #include "game/home/GameMain.h"
 #include "game/home/GameSetting.h"
+#include "game/home/NewAwardLayer.h"
 #include "game/home/signin/SigninDoubleLayer.h"
 #include "game/jielong/GuideLayer.h"
 #include "tests/rig/GameTest.h"
@@ -255,6 +256,25 @@ TEST_F(Home, TheAwardPaysOnceAndTheGuideFollows) {
 
     goHome();
     EXPECT_FALSE(shows<NewAwardLayer>() || shows<GuideLayer>() || shows<SigninLayer>());
+}
+
+TEST_F(Home, TheAwardCardReportsOneChoiceHoweverOftenItIsTouched) {
+    boot(Cash::On);
+    struct : NewAwardLayerDelegate {
+        int received = 0;
+        int closed = 0;
+        void newAwardLayerGainSuccess() override { ++received; }
+        void newAwardLayerGainClose() override { ++closed; }
+    } opener;
+    show(std::make_shared<engine::Layer>())->add(NewAwardLayer::create(opener));
+    tapPicture(kReceive);
+    wait(0.1s);
+    tapPicture(kReceive);
+    tapPicture("public_close_btn.png");
+    wait(0.2s);
+    EXPECT_EQ(opener.received, 1);
+    EXPECT_EQ(opener.closed, 0);
+    EXPECT_FALSE(shows<NewAwardLayer>());
 }
 
 TEST_F(Home, ClosingTheAwardLosesItButStillBringsTheGuide) {

@@ -83,14 +83,28 @@ TEST_F(Share, BothButtonsHandOverAJpegThatLooksLikeThePreview) {
     EXPECT_FALSE(shows<ShareLayer>());
 }
 
+TEST_F(Share, ThePosterIsWrittenOnlyOnceThePopupHasBeenSeen) {
+    boot();
+    open();
+    settle();
+    screenshot();
+    EXPECT_FALSE(std::filesystem::exists(posterFile()));
+    settle();
+    EXPECT_TRUE(engine::decodeImage(engine::readFile(posterFile()).value()).has_value());
+}
+
 TEST_F(Share, APosterThatCouldNotBeSavedIsNotShared) {
     boot();
     std::filesystem::create_directories(posterFile() / "in the way");
-    open();
-    tapPicture(kToFriend);
-    EXPECT_THAT(java.calls, IsEmpty());
-    EXPECT_THAT(analytics.names, IsEmpty());
-    EXPECT_TRUE(showsText("图片保存失败，请稍后再试"));
+    for (const bool touchedAtOnce : {true, false}) {
+        open();
+        if (!touchedAtOnce) wait(0.1s);
+        tapPicture(kToFriend);
+        EXPECT_THAT(java.calls, IsEmpty());
+        EXPECT_THAT(analytics.names, IsEmpty());
+        EXPECT_TRUE(showsText("图片保存失败，请稍后再试"));
+        wait(4s);
+    }
 }
 
 }  // namespace

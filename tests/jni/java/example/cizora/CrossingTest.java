@@ -96,7 +96,7 @@ final class CrossingTest extends JvmTest {
     void thePosterIsSharedWithAFriendOrTheTimeline() {
         Probe.act("open poster");
         Path poster = dataFolder.resolve("share_image.jpg");
-        expect(true, Files.exists(poster));
+        playUntil("the poster written", () -> Files.exists(poster));
         tapButton("friend button");
         expectCalls("shareTo(" + poster + ",false)");
         tapButton("timeline button");
