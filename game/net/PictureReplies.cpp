@@ -12,10 +12,18 @@ namespace {
 
 // Far more than a head picture takes. Decoding holds up the frame, and a file can inflate a thousandfold.
 constexpr std::size_t kLargestPicture = 1 << 20;
+// Head pictures are at most 640 across. Decoding one twice this size takes a frame's time; a few bytes of a flat
+// picture 4096 across take a dozen frames, each time a row shows it.
+constexpr int kLongestSide = 1024;
+
+bool isHeadPictureSize(const std::string& bytes) {
+    const auto size = engine::measureImage(bytes);
+    return size && size->width <= kLongestSide && size->height <= kLongestSide;
+}
 
 /// The file stays for good, so an error page must never become one.
 bool storePicture(const std::string& name, const std::string& bytes) {
-    if (bytes.size() > kLargestPicture) return false;
+    if (bytes.size() > kLargestPicture || !isHeadPictureSize(bytes)) return false;
     return engine::decodeImage(bytes) && engine::writeFile(engine::files().writable(name), bytes);
 }
 

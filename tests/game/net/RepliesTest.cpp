@@ -64,8 +64,8 @@ protected:
         }
     }
 
-    std::string jpeg() const {
-        engine::saveJpeg(engine::Bitmap({8, 8}), folder() / "sample.jpg");
+    std::string jpeg(engine::PixelSize size = {8, 8}) const {
+        engine::saveJpeg(engine::Bitmap(size), folder() / "sample.jpg");
         return *engine::readFile(folder() / "sample.jpg");
     }
 
@@ -305,7 +305,7 @@ TEST_F(Replies, ARefusedOrUnreadableBindingForgetsTheIdentity) {
 }
 
 TEST_F(Replies, OnlyARealPictureReplacesTheStoredOneAndIsAnnounced) {
-    const std::string picture = jpeg();
+    const std::string picture = jpeg({1024, 8});
     reply("loadNetImage#105#3", picture);
     reply("createWeiXinUserHeadImage", picture);
     EXPECT_THAT(takeHeard(), ElementsAre("picture 3", "head picture"));
@@ -313,7 +313,10 @@ TEST_F(Replies, OnlyARealPictureReplacesTheStoredOneAndIsAnnounced) {
     std::string gigantic = picture;
     gigantic.replace(picture.find("\xff\xc0") + 5, 4, "\xf0\x01\xf0\x01");  // The frame header's height and width.
     const std::string heavy = picture + std::string(2 << 20, ' ');
-    for (const auto& body : {std::string(), std::string("<html>404</html>"), picture.substr(0, 40), gigantic, heavy}) {
+    // Few bytes, but wider than a head picture: a flat one 4096 across takes a dozen frames to decode.
+    const std::string wide = jpeg({1025, 8});
+    for (const auto& body :
+         {std::string(), std::string("<html>404</html>"), picture.substr(0, 40), gigantic, heavy, wide}) {
         reply("loadNetImage#105#3", body);
         reply("createWeiXinUserHeadImage", body);
     }
