@@ -33,10 +33,6 @@ void Sprite::draw(const Canvas& canvas) const {
     canvas.picture(picture_, ownBounds());
 }
 
-void NineSlice::draw(const Canvas& canvas) const {
-    canvas.nineSlice(picture(), ownBounds());
-}
-
 Size pictureSize(std::string_view name) {
     return sizeOf(pictures().find(name));
 }

@@ -20,20 +20,10 @@ public:
     std::string_view pictureName() const;
 
 protected:
-    const std::shared_ptr<const Picture>& picture() const { return picture_; }
     void draw(const Canvas& canvas) const override;
 
 private:
     std::shared_ptr<const Picture> picture_;
-};
-
-/// A sprite that can be given any size and keeps the shape of its corners.
-class NineSlice final : public Sprite {
-public:
-    using Sprite::Sprite;
-
-private:
-    void draw(const Canvas& canvas) const override;
 };
 
 /// The size of a packaged picture in points; zero if there is none.
