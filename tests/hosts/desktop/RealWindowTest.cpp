@@ -63,7 +63,12 @@ protected:
             best = std::ranges::min(places, {}, differenceAt);
             return differenceAt(best) < kMostDifference;
         });
-        if (!found) throw std::runtime_error("the window never showed what was to be clicked");
+        if (!found) {
+            throw std::runtime_error(
+                fmt::format("the window never showed what was to be clicked ({} off at best); the "
+                            "game said:\n{}",
+                            differenceAt(best), game_ ? game_->output() : ""));
+        }
 
         desktop.click(best);
         tap(node);
@@ -76,7 +81,9 @@ protected:
     }
 
     void goFromWelcomeToCrossword() {
-        wait(3.1s);
+        // The home scene comes after three seconds, and its start button beats twice on arrival and then rests for
+        // longer than it beats: the window shows it at rest far more often than in any one phase of a beat.
+        wait(3s + 1s);
         clickInBoth(findPicture("main_start_btn.png"));
         wait(3s);
     }
@@ -108,10 +115,13 @@ protected:
 
     rig::VirtualScreen desktop{kWindow};
     rig::TemporaryFolder data;
+    /// The game in the window, whose words a failure repeats.
+    const rig::Process* game_ = nullptr;
 };
 
 TEST_F(RealWindow, ANewcomerConsentsClearsALevelAndGoesOnFromThereAfterARestart) {
     rig::Process first = startBoth();
+    game_ = &first;
     clickInBoth(findPicture("agreement_ok_btn.png"));
     goFromWelcomeToCrossword();
     clearLevel();
@@ -122,6 +132,7 @@ TEST_F(RealWindow, ANewcomerConsentsClearsALevelAndGoesOnFromThereAfterARestart)
     EXPECT_EQ(first.stop(SIGTERM), 0) << first.output();
 
     rig::Process second = startBoth();
+    game_ = &second;
     goFromWelcomeToCrossword();
     clearLevel();
     clickInBoth(findPicture("jlsuccess_next_btn.png"));
