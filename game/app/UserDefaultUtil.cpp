@@ -17,7 +17,8 @@ constexpr int kSigninDays = 7;
 void UserDefaultUtil::init() {
     const bool isFirstStart = !kInitialised.get();
     if (isFirstStart) writeStartingValues();
-    kFristRun.set(isFirstStart);
+    // A player who left at the consent has not played yet, so the next start is still the first run.
+    kFristRun.set(isFirstStart || (kFristRun.get() && !kAgreeSecret.get()));
     // Last, so that a first start that is killed half-way is made again.
     kInitialised.set(true);
 

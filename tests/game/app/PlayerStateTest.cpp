@@ -35,10 +35,32 @@ TEST_F(PlayerState, OnlyTheFirstStartGivesTheStartingValues) {
     Player::addUserCaiAnswerNum(-2);
     Player::addUserCaiFilterNum(1);
     Player::setUserIsNew(0);
+    Player::setHaveAgreeSecret(true);
     restart();
     Player::init();
     EXPECT_FALSE(Player::getGameFristRun());
     EXPECT_THAT(holdings(), ElementsAre(8, 9, -200, 20, 2, 1, 4, 0));
+}
+
+TEST_F(PlayerState, TheFirstRunLastsUntilTheConsentIsGiven) {
+    Player::init();
+    restart();
+    Player::init();
+    EXPECT_TRUE(Player::getGameFristRun());
+    Player::setHaveAgreeSecret(false);
+    restart();
+    Player::init();
+    EXPECT_TRUE(Player::getGameFristRun());
+
+    Player::setHaveAgreeSecret(true);
+    EXPECT_TRUE(Player::getGameFristRun());
+    restart();
+    Player::init();
+    EXPECT_FALSE(Player::getGameFristRun());
+    Player::setHaveAgreeSecret(false);
+    restart();
+    Player::init();
+    EXPECT_FALSE(Player::getGameFristRun());
 }
 
 TEST_F(PlayerState, SumsStopAtTheEndsOfTheRange) {

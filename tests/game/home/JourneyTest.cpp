@@ -3,6 +3,7 @@
 #include "game/cash/CashHome.h"
 #include "game/cash/IncomeHome.h"
 #include "game/home/GameMain.h"
+#include "game/home/NewAwardLayer.h"
 #include "game/home/luckdraw/Luckdraw.h"
 #include "game/home/ranking/RankingLayer.h"
 #include "game/jielong/GameJLPlay.h"
@@ -29,6 +30,19 @@ protected:
         tapPicture("agreement_ok_btn.png");
         wait(3s);
         awaitReplies();
+    }
+
+    /// The award popup, and once it is closed the guide to the crossword mode.
+    void expectWelcomedAsNew() {
+        ASSERT_TRUE(shows<NewAwardLayer>());
+        EXPECT_EQ(Player::getUserIsNew(), 0);
+        tapPicture("public_close_btn.png");
+        wait(kCloseDelay);
+        ASSERT_TRUE(shows<GuideLayer>());
+        tap(topmost<GuideLayer>().hole().centre());
+        tapPicture(kStart);
+        followGuides();
+        EXPECT_TRUE(shows<GameJLPlay>());
     }
 
     /// Touches what each guide points at, since it lets nothing else be touched.
@@ -77,6 +91,22 @@ TEST_F(Journey, ANewPlayerIsLedThroughTheAwardAndTheGuideAndTheLedgerAgrees) {
     awaitReplies();
     EXPECT_GE(Player::getUserGoldCoin(), award + 90);
     EXPECT_EQ(server.balanceOf(), Player::getUserGoldCoin());
+}
+
+TEST_F(Journey, ANewPlayerWhoClosedTheGameAtTheConsentIsStillWelcomedAsNew) {
+    launch(Cash::On);
+    restart();
+    arriveHome(Cash::On);
+    expectWelcomedAsNew();
+}
+
+TEST_F(Journey, ANewPlayerWhoRefusedTheConsentIsStillWelcomedAsNew) {
+    launch(Cash::On);
+    tapPicture("agreement_refuse_btn.png");
+    wait(3s);
+    restart();
+    arriveHome(Cash::On);
+    expectWelcomedAsNew();
 }
 
 TEST_F(Journey, EveryCashDoorOpensAndLeadsBack) {
