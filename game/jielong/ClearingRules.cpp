@@ -21,8 +21,10 @@ Milestones Milestones::after(int level, int step, int maxLevel) {
     marks.next = saturatingAdd(level / step * step, step);
     marks.second = saturatingAdd(marks.next, step);
     marks.nextIsLast = marks.next >= maxLevel;
+    marks.nextExists = marks.next <= maxLevel;
     marks.hasSecond = marks.second <= maxLevel;
     if (level > 0) marks.progress = (marks.nextIsLast ? 2.0 : 1.0) * level / marks.next;
+    if (level >= maxLevel) marks.progress = 2;
     return marks;
 }
 

@@ -13,8 +13,10 @@ struct Milestones {
     int second = 0;
     /// No milestone follows the next, which therefore stands at the end of the bar and not in its middle.
     bool nextIsLast = false;
+    /// A milestone past the last level is not shown.
+    bool nextExists = true;
     bool hasSecond = false;
-    /// In halves of the bar.
+    /// In halves of the bar. The last level fills it.
     double progress = 0;
 };
 

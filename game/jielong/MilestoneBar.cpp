@@ -15,9 +15,11 @@ constexpr double kBarLine = -0.25;
 }  // namespace
 
 MilestoneBar::MilestoneBar(const Node& panel, int level, const Milestones& marks) {
-    const Node& envelope = addMark(panel, marks.next, marks.nextIsLast ? kBarEnd : 0);
-    const auto hint = fmt::format("还差{}关解锁大红包", saturatingSubtract(marks.next, level));
-    add(text(hint, 30, kBrown), {panel.x(), envelope.at(0, -1.2).y});
+    if (marks.nextExists) {
+        const Node& envelope = addMark(panel, marks.next, marks.nextIsLast ? kBarEnd : 0);
+        const auto hint = fmt::format("还差{}关解锁大红包", saturatingSubtract(marks.next, level));
+        add(text(hint, 30, kBrown), {panel.x(), envelope.at(0, -1.2).y});
+    }
     if (marks.hasSecond) addMark(panel, marks.second, kBarEnd);
     addBar(panel, marks.progress);
 }

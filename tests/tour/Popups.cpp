@@ -48,6 +48,11 @@ const Route kCleared{"cleared", Route::Switches::Both, [](Tour& tour) {
                          }
                          tour.tapPicture("main_add_btn.png");
                          tour.snap("cleared-more-rain");
+                         clearLevel(tour, opener, GameManager::getInstance()->getMaxLevelNum());
+                         tour.wait(3s);
+                         if (tour.showsText("放弃奖励")) tour.tapText("放弃奖励");
+                         tour.wait(0.2s);
+                         tour.snap("cleared-last-level");
                          if (tour.cash == Cash::On) visitFollowUps(tour, opener);
                      }};
 

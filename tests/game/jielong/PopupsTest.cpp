@@ -22,6 +22,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
+using testing::Not;
 using testing::StartsWith;
 
 constexpr auto kUnfinished = "视频没有观看完成";
@@ -236,6 +237,15 @@ TEST_F(Popups, AnExplanationIsTheLevelsOwnOrElseTheDictionarys) {
     EXPECT_FALSE(shows<JLExplainLayer>());
 }
 
+TEST(Milestones, NoneIsShownPastTheLastLevelAndTheLastFillsTheBar) {
+    EXPECT_TRUE(Milestones::after(19, 5, 20).nextExists);
+    const auto marks = Milestones::after(20, 5, 20);
+    EXPECT_FALSE(marks.nextExists);
+    EXPECT_FALSE(marks.hasSecond);
+    EXPECT_EQ(marks.progress, 2);
+    EXPECT_FALSE(Milestones::after(17, 7, 20).nextExists);
+}
+
 TEST(Milestones, LieAStepApartAndNeverDivideByZero) {
     constexpr int kHuge = std::numeric_limits<int>::max();
     const struct {
@@ -327,6 +337,22 @@ TEST_F(LevelCleared, TheFirstRuleThatSelectsTheLevelWins) {
     clear(12);
     EXPECT_EQ(banners(), 1);
     EXPECT_TRUE(showsText("186"));
+}
+
+TEST_F(LevelCleared, TheLastLevelPromisesNoEnvelopeBeyondIt) {
+    start(Cash::On);
+    schedule("redPaper", 5, 5);
+    GameManager::getInstance()->initGameData();
+    const int last = GameManager::getInstance()->getMaxLevelNum();
+    clear(last - 1);
+    EXPECT_TRUE(showsText(fmt::format("第{}关", last)));
+    EXPECT_TRUE(showsText("还差1关解锁大红包"));
+
+    clear(last);
+    EXPECT_FALSE(showsText(fmt::format("第{}关", last + 5)));
+    EXPECT_THAT(texts(), Not(Contains(StartsWith("还差"))));
+    EXPECT_TRUE(showsPicture("jlsuccess_bar_bg.png"));
+    EXPECT_FALSE(showsPicture("public_money_small.png"));
 }
 
 TEST_F(LevelCleared, BesideAFeedAdTheBagWaitsAndEmptiesOnce) {
