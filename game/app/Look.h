@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Runtime.h"
+#include "engine/display/Letterbox.h"
 #include "engine/scene/Stage.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/Label.h"
@@ -37,6 +38,10 @@ inline constexpr Colour kOrange{253, 152, 2};
 inline constexpr Colour kCream{255, 239, 194};
 
 inline constexpr auto kGameFont = "fonts/SourceHanSansCN-Normal.ttf";
+
+/// Every screen is laid out to hold from 9:16 to 9:20: a wider screen shows bars beside the backgrounds, and a
+/// narrower one above and below the home scene's. A window of another shape shows the nearest of them.
+inline constexpr engine::ShapeRange kScreenShapes{{9, 16}, {9, 20}};
 
 /// The z-order at which a screen adds its popups.
 inline constexpr int kPopupZ = 3;

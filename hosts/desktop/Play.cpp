@@ -9,6 +9,7 @@
 #include "engine/http/DetouredHttp.h"
 #include "engine/http/curl/CurlHttp.h"
 #include "engine/storage/Files.h"
+#include "game/app/Look.h"
 #include "game/bridge/RewardVideoUtil.h"
 #include "game/launch/GameApplication.h"
 #include "hosts/desktop/DataFolder.h"
@@ -39,7 +40,7 @@ void play(const CommandLine& commandLine) {
     const DataFolder folder(commandLine.dataFolder);
     const Servers servers(commandLine.server, folder.path(), assets / kDatabase);
 
-    GameWindow window({commandLine.windowSize, assets / kIcon});
+    GameWindow window({commandLine.windowSize, assets / kIcon, kScreenShapes});
     window.setDetours(servers.detours());
     engine::SdlAudio audio;
     engine::FrameLoop loop(window, [&](bool inBackground) { audio.setSuspended(inBackground); });

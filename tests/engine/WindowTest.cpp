@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/Application.h"
@@ -35,6 +36,12 @@ public:
     void enterForeground() override {}
 };
 
+SDL_Window* onlyWindow() {
+    for (std::uint32_t id = 1;; ++id) {
+        if (SDL_Window* found = SDL_GetWindowFromID(id)) return found;
+    }
+}
+
 /// The real window code on SDL's drivers that need no device.
 class Window : public testing::Test {
 protected:
@@ -61,11 +68,7 @@ protected:
     }
     void tell(std::uint8_t windowEvent) { send({.window = {.type = SDL_WINDOWEVENT, .event = windowEvent}}); }
 
-    static SDL_Window* sdlWindow() {
-        for (std::uint32_t id = 1;; ++id) {
-            if (SDL_Window* found = SDL_GetWindowFromID(id)) return found;
-        }
-    }
+    static SDL_Window* sdlWindow() { return onlyWindow(); }
     static Colour shownAt(int x, int y) {
         const SDL_Surface& surface = *SDL_GetWindowSurface(sdlWindow());
         const std::uint32_t pixel = static_cast<const std::uint32_t*>(surface.pixels)[y * surface.w + x];
@@ -166,6 +169,23 @@ TEST_F(Window, MusicPausedByTheGameStaysPausedAfterTheBackground) {
     EXPECT_TRUE(paused());
     audio.resumeMusic();
     EXPECT_FALSE(paused());
+}
+
+TEST(WindowShape, TheWindowTakesItsSizeAndTheFrameTheNearestShapeOfTheRange) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    constexpr ShapeRange kRange{{9, 16}, {9, 20}};
+    const struct {
+        PixelSize window, frame;
+    } cases[] = {{{960, 540}, {304, 540}}, {{800, 800}, {450, 800}},   {{600, 800}, {450, 800}},
+                 {{540, 960}, {540, 960}}, {{540, 1080}, {540, 1080}}, {{300, 900}, {300, 667}}};
+    for (const auto& [size, frame] : cases) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+        SdlDisplay display{{size, programFolder() / "assets/icon.png", kRange}};
+        ASSERT_TRUE(display.open("test", {}));
+        EXPECT_EQ(display.frameSize(), frame);
+        const SDL_Surface& surface = *SDL_GetWindowSurface(onlyWindow());
+        EXPECT_EQ((PixelSize{surface.w, surface.h}), size);
+    }
 }
 
 }  // namespace

@@ -3,11 +3,14 @@
 #include <fmt/format.h>
 
 #include "engine/graphics/Pictures.h"
+#include "game/app/Look.h"
 #include "tests/tour/Tour.h"
 
 namespace {
 
 using namespace tour;
+
+constexpr int kFrameWidth = 540;
 
 /// False, with the reason printed, if the route could not be walked or met a missing picture.
 bool walk(const Route& route, engine::PixelSize frame, Cash cash, const std::filesystem::path& folder) {
@@ -36,11 +39,14 @@ int main(int argc, char** argv) {
     int failed = 0;
     for (const Route* route : Route::all()) {
         if (argc == 3 && route->name != argv[2]) continue;
-        for (const auto& [shape, frame] : {std::pair{"9x16", rig::kNineBySixteen}, {"9x20", rig::kNineByTwenty}}) {
+        // Both ends of the shapes that the screens are laid out for.
+        for (const engine::PixelSize shape : {cizora::kScreenShapes.widest, cizora::kScreenShapes.narrowest}) {
+            const engine::PixelSize frame{kFrameWidth, kFrameWidth * shape.height / shape.width};
             for (const auto& [switches, cash] : {std::pair{"plain", Cash::Off}, {"cash", Cash::On}}) {
                 if (cash == Cash::Off && route->switches == Route::Switches::CashOnly) continue;
                 ++walked;
-                failed += walk(*route, frame, cash, folder / fmt::format("{}-{}", shape, switches)) ? 0 : 1;
+                const auto name = fmt::format("{}x{}-{}", shape.width, shape.height, switches);
+                failed += walk(*route, frame, cash, folder / name) ? 0 : 1;
             }
         }
     }

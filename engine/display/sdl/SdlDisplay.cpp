@@ -9,7 +9,6 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
-#include "engine/display/Letterbox.h"
 #include "engine/graphics/ImageFile.h"
 #include "engine/storage/Files.h"
 
@@ -80,6 +79,7 @@ SdlDisplay::SdlDisplay(WindowOptions options) : options_(std::move(options)) {
     }
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (options_.size.empty()) options_.size = fittedToScreen();
+    shape_ = options_.shapes ? nearestShape(options_.size, *options_.shapes) : options_.size;
 }
 
 SdlDisplay::~SdlDisplay() {
@@ -111,7 +111,7 @@ void SdlDisplay::fitFrame() {
     int width = 0;
     SDL_GetWindowSize(window_, &width, nullptr);
     density_ = static_cast<double>(surface->w) / width;
-    frame_ = letterbox(options_.size, {surface->w, surface->h});
+    frame_ = letterbox(shape_, {surface->w, surface->h});
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, kBarColour.red, kBarColour.green, kBarColour.blue));
     hasNewBars_ = true;
 }

@@ -1,18 +1,22 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "engine/core/Geometry.h"
 #include "engine/display/Display.h"
+#include "engine/display/Letterbox.h"
 
 struct SDL_Window;
 
 namespace engine {
 
 struct WindowOptions {
-    /// Also the shape that the frame keeps. Left empty, it is 9:16 and fitted to the screen.
+    /// Left empty, it is 9:16 and fitted to the screen.
     PixelSize size;
     std::filesystem::path icon;
+    /// The frame keeps the shape of the window's first size, or the nearest of these, between bars.
+    std::optional<ShapeRange> shapes;
 };
 
 /// A window of the desktop. Frames are copied into its surface, so on X11 no GL driver is ever loaded.
@@ -46,6 +50,7 @@ private:
     void setIcon();
 
     WindowOptions options_;
+    PixelSize shape_;
     SDL_Window* window_ = nullptr;  ///< Ends with SDL's video system.
     PixelRect frame_;               ///< In pixels of the window's surface.
     double density_ = 1;            ///< Pixels to a unit of the window's size.
