@@ -7,13 +7,14 @@ from pathlib import Path
 
 from .crosswords import blank_cells, characters
 from .idioms import IDIOM_LENGTH
+from .variants import OTHER_FORMS
 
 
 def wide_vocabulary():
-    """Every four-character word that jieba knows, idiom or not."""
+    """Every four-character word that jieba knows, idiom or not, and the other forms of our idioms that it lacks."""
     word_list = Path(find_spec("jieba").origin).with_name("dict.txt")
     words = (line.split()[0] for line in word_list.read_text(encoding="utf-8").splitlines())
-    return [word for word in words if len(word) == IDIOM_LENGTH]
+    return [word for word in words if len(word) == IDIOM_LENGTH] + [form for _, form in OTHER_FORMS]
 
 
 def has_one_solution(level, index):

@@ -19,6 +19,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "assets"))
 from words import database, source
 from words.placement import Placement
 from words.solver import has_one_solution, wide_vocabulary
+from words.variants import OTHER_FORMS
 from words.word_index import WordIndex
 
 ASSETS = Path(os.environ["CIZORA_ASSETS"])
@@ -139,6 +140,14 @@ class Crosswords(unittest.TestCase):
         for text, expected in cases.items():
             with self.subTest(text):
                 self.assertEqual(has_one_solution(list(map(Placement.parse, text.split(" | "))), index), expected)
+
+    def test_the_solver_takes_the_other_form_of_an_idiom_for_a_word(self):
+        self.assertLessEqual({idiom for idiom, _ in OTHER_FORMS}, set(idioms()))
+        index = WordIndex({*wide_vocabulary(), *idioms()})
+        cases = {"(恼)(羞)成怒 across 1,1": False, "(恼)羞成(怒) across 1,1": True}
+        for text, expected in cases.items():
+            with self.subTest(text):
+                self.assertEqual(has_one_solution([Placement.parse(text)], index), expected)
 
     def test_no_idiom_returns_within_thirty_levels(self):
         last_seen = {}
