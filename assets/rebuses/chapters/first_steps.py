@@ -152,7 +152,7 @@ def crowds_heaped_and_rolling():
 
 @rebus("掩耳盗铃")
 def thief_who_hears_nothing():
-    yield night(), stroke("M330 55H560M420 55V110", BROWN, 14)
+    yield night(), stroke("M330 55H560M436 55V110", BROWN, 14)
     yield thing("bell", 420, 175, 160, turn=15), ripples(470, 160, 45, -10, GOLD), ripples(370, 140, 45, 200, GOLD)
     yield man(165, 400, 320, "grinning-squinting-face", robe=SLATE, hands=((95, 185), (235, 185)))
     yield thing("raised-back-of-hand", 102, 165, 70, turn=12)
