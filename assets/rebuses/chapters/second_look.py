@@ -83,7 +83,7 @@ def mirror_made_whole():
 @rebus("无中生有")
 def something_out_of_nothing():
     yield hollow("无", 286, 260, 290), stroke("M286 250Q265 190 290 140", GREEN, 9)
-    yield thing("herb", 330, 205, 80), burst(290, 95, 72), word("有", 290, 95, 105, RED)
+    yield thing("herb", 300, 200, 80), burst(290, 95, 72), word("有", 290, 95, 105, RED)
 
 
 @rebus("如鱼得水")
