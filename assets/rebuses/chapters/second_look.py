@@ -18,7 +18,7 @@ def four_parted_five_cracked():
 @rebus("马到成功")
 def horse_at_the_finish():
     yield meadow(), thing("horse", 355, 250, 230), rush(475, 250, 65)
-    yield stroke("M165 370V70", BROWN, 9), thing("chequered-flag", 215, 110, 115)
+    yield stroke("M213 370V115", BROWN, 9), thing("chequered-flag", 215, 110, 115)
     yield burst(90, 275, 75), thing("trophy", 90, 285, 125), thing("confetti-ball", 85, 105, 85)
 
 
