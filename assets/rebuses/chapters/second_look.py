@@ -109,7 +109,7 @@ def birds_chat_flowers_breathe():
 
 @rebus("一落千丈")
 def one_falls_a_long_way():
-    yield sky(), cliff(400, 110), hollow("1", 455, 65, 90), rush(295, 205, 140, -90), word("1", 295, 300, 170, RED, 35)
+    yield sky(), cliff(400, 110), hollow("1", 455, 65, 90), rush(295, 205, 140, -90), word("1", 295, 300, 170, RED, -20)
     yield arrow(120, 215, 120, 50, colour=SLATE), arrow(120, 215, 120, 385, colour=SLATE)
     yield block(40, 185, 200, 245, WHITE, 12), word("1000丈", 120, 215, 40)
 
