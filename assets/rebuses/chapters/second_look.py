@@ -11,8 +11,12 @@ def blade_behind_the_smile():
 @rebus("四分五裂")
 def four_parted_five_cracked():
     yield split(word("四", 150, 209, 210), 150, 18)
-    yield word("五", 415, 209, 230, RED), stroke("M430 100L400 165L435 205L395 255L420 320", PAPER, 11)
-    yield stroke("M435 205L500 170M400 165L345 185M395 255L340 310", PAPER, 7)
+    # The cracks show only on the strokes of the 五, not as pale lines across the card.
+    cracks = [stroke("M430 100L400 165L435 205L395 255L420 320", PAPER, 11),
+              stroke("M435 205L500 170M400 165L345 185M395 255L340 310", PAPER, 7)]
+    stencil = kit.define("mask", word("五", 415, 209, 230, WHITE), maskUnits="userSpaceOnUse", x=0, y=0,
+                         width=WIDTH, height=HEIGHT)
+    yield word("五", 415, 209, 230, RED), kit.group(cracks, mask=stencil)
 
 
 @rebus("马到成功")
