@@ -140,16 +140,19 @@ def the_last_dot():
 
 @rebus("人山人海")
 def crowds_heaped_and_rolling():
-    yield peak(286, 290, 470, 275, MIST), water(280)
+    # The sea without its ripples, which would run into the strokes of the crowd in it.
+    surface = "M-10 280" + "q18 14 37 0" * 16
+    sea = kit.path(f"{surface}V{HEIGHT}H-10Z", kit.linear(kit.mix(BLUE, SKY, .55), BLUE))
+    yield peak(286, 290, 470, 275, MIST), sea, stroke(surface, WHITE, 3)
     for tier in range(5):
         yield [word("人", 286 + (place - tier / 2) * 62, 72 + tier * 45, 42, INK, weight=1) for place in range(tier + 1)]
-    for y, lean in ((318, -15), (370, 15)):
-        yield [word("人", x + lean, y, 42, WHITE, turn=lean, weight=1) for x in row(8, 66, 506)]
+    for y, shift in ((318, -15), (370, 15)):
+        yield [word("人", x + shift, y, 42, WHITE, weight=1) for x in row(8, 66, 506)]
 
 
 @rebus("掩耳盗铃")
 def thief_who_hears_nothing():
-    yield night(), stroke("M330 55H560M420 55V110", BROWN, 14)
+    yield night(), stroke("M330 55H560M436 55V110", BROWN, 14)
     yield thing("bell", 420, 175, 160, turn=15), ripples(470, 160, 45, -10, GOLD), ripples(370, 140, 45, 200, GOLD)
     yield man(165, 400, 320, "grinning-squinting-face", robe=SLATE, hands=((95, 185), (235, 185)))
     yield thing("raised-back-of-hand", 102, 165, 70, turn=12)
@@ -216,7 +219,7 @@ def notch_on_the_gunwale():
 def two_eagles_one_shaft():
     yield sky(), bow(95, 325, 150, -28)
     yield thing("eagle", 255, 225, 190, turn=-15), thing("eagle", 420, 135, 190, turn=-15)
-    yield shaft(150, 295, 530, 90)
+    yield fletched_shaft(150, 295, 530, 90)
 
 
 @rebus("九牛一毛")

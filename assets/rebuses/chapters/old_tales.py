@@ -91,7 +91,7 @@ def calling_a_deer_a_horse():
 @rebus("左右开弓")
 def a_bow_in_either_hand():
     yield meadow(), man(286, 380, 280, "angry-face", robe=RED, hands=((170, 225), (402, 225)))
-    yield bow(150, 225, 230, 180), shaft(190, 225, 35, 225), bow(422, 225, 230), shaft(382, 225, 537, 225)
+    yield bow(150, 225, 230, 180), fletched_shaft(190, 225, 35, 225), bow(422, 225, 230), fletched_shaft(382, 225, 537, 225)
 
 
 @rebus("雪上加霜")

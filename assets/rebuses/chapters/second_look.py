@@ -11,14 +11,18 @@ def blade_behind_the_smile():
 @rebus("四分五裂")
 def four_parted_five_cracked():
     yield split(word("四", 150, 209, 210), 150, 18)
-    yield word("五", 415, 209, 230, RED), stroke("M430 100L400 165L435 205L395 255L420 320", PAPER, 11)
-    yield stroke("M435 205L500 170M400 165L345 185M395 255L340 310", PAPER, 7)
+    # The cracks show only on the strokes of the 五, not as pale lines across the card.
+    cracks = [stroke("M430 100L400 165L435 205L395 255L420 320", PAPER, 11),
+              stroke("M435 205L500 170M400 165L345 185M395 255L340 310", PAPER, 7)]
+    stencil = kit.define("mask", word("五", 415, 209, 230, WHITE), maskUnits="userSpaceOnUse", x=0, y=0,
+                         width=WIDTH, height=HEIGHT)
+    yield word("五", 415, 209, 230, RED), kit.group(cracks, mask=stencil)
 
 
 @rebus("马到成功")
 def horse_at_the_finish():
     yield meadow(), thing("horse", 355, 250, 230), rush(475, 250, 65)
-    yield stroke("M165 370V70", BROWN, 9), thing("chequered-flag", 215, 110, 115)
+    yield stroke("M213 370V115", BROWN, 9), thing("chequered-flag", 215, 110, 115)
     yield burst(90, 275, 75), thing("trophy", 90, 285, 125), thing("confetti-ball", 85, 105, 85)
 
 
@@ -83,7 +87,7 @@ def mirror_made_whole():
 @rebus("无中生有")
 def something_out_of_nothing():
     yield hollow("无", 286, 260, 290), stroke("M286 250Q265 190 290 140", GREEN, 9)
-    yield thing("herb", 330, 205, 80), burst(290, 95, 72), word("有", 290, 95, 105, RED)
+    yield thing("herb", 300, 200, 80), burst(290, 95, 72), word("有", 290, 95, 105, RED)
 
 
 @rebus("如鱼得水")
@@ -109,7 +113,7 @@ def birds_chat_flowers_breathe():
 
 @rebus("一落千丈")
 def one_falls_a_long_way():
-    yield sky(), cliff(400, 110), hollow("1", 455, 65, 90), rush(295, 205, 140, -90), word("1", 295, 300, 170, RED, 35)
+    yield sky(), cliff(400, 110), hollow("1", 455, 65, 90), rush(295, 205, 140, -90), word("1", 295, 300, 170, RED, -20)
     yield arrow(120, 215, 120, 50, colour=SLATE), arrow(120, 215, 120, 385, colour=SLATE)
     yield block(40, 185, 200, 245, WHITE, 12), word("1000丈", 120, 215, 40)
 

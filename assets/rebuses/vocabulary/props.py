@@ -36,6 +36,14 @@ def shaft(x0, y0, x1, y1):
     return _pole(x0, y0, x1, y1, 6, fletching, solid("M0 0L-32-12L-25 0L-32 12Z", SLATE))
 
 
+def fletched_shaft(x0, y0, x1, y1):
+    """An archer's arrow, its point at (x1, y1): a flight of feathers swept back from the nock, the point forward."""
+    vane = "M38-3C26-4 16-10 9-16H-4L2-3Z"
+    feathers = kit.group(kit.path(vane, lit(RED), WHITE, 2), stroke("M14-5L6-14M24-5L17-11", WHITE, 1.2))
+    flight = [stroke("M-6-4L-1 0L-6 4", BROWN, 3), feathers, kit.group(feathers, transform="scale(1 -1)")]
+    return _pole(x0, y0, x1, y1, 6, flight, solid("M0 0L-32-12L-25 0L-32 12Z", SLATE))
+
+
 def spear(x0, y0, x1, y1):
     tip = [kit.path("M-52-7Q-85-4-92 34Q-62 26-52 7Z", RED), solid("M0 0L-40-15L-56 0L-40 15Z", _STEEL)]
     return _pole(x0, y0, x1, y1, 9, None, tip)
