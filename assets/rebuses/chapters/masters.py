@@ -55,7 +55,7 @@ def twos_and_threes_in_a_chain():
 
 @rebus("心花怒放")
 def a_heart_in_full_bloom():
-    yield burst(286, 178, 160), stroke("M286 400V230", GREEN, 12), thing("herb", 335, 345, 100)
+    yield burst(286, 178, 160), thing("herb", 328, 342, 100, turn=25), stroke("M286 400V230", GREEN, 12)
     for petal in range(6):
         yield turned(thing("pink-heart" if petal % 2 else "red-heart", 286, 100, 110), petal * 60, 286, 178)
     yield circle(286, 178, 40, CREAM, GOLD, 4), word("怒", 286, 178, 56, RED)
