@@ -81,8 +81,8 @@ def splitting_the_bamboo():
 
 @rebus("如雷贯耳")
 def thunder_through_the_ear():
-    yield sky(), thing("cloud-with-lightning", 105, 100, 160), thing("ear", 310, 220, 290)
-    yield path("M120 160L235 175L228 195L315 222L300 245L190 215L198 195Z", ORANGE)
+    yield sky(), thing("ear", 310, 220, 290), path("M138 100L235 175L228 195L315 222L300 245L190 215L198 195Z", ORANGE)
+    yield thing("cloud-with-lightning", 122, 100, 160)
     yield path("M385 240L460 255L452 275L545 330L410 290L420 272L378 262Z", ORANGE)
 
 
