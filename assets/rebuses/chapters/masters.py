@@ -69,7 +69,7 @@ def neither_three_nor_four():
 @rebus("历历在目")
 def calendars_in_the_eyes():
     for x in (155, 417):
-        yield brow(x, 105, 190), eye(x, 230, 245), circle(x, 230, 58, WHITE), thing("tear-off-calendar", x, 230, 92)
+        yield brow(x, 105, 190), eye(x, 230, 245), circle(x, 228, 53, WHITE), thing("tear-off-calendar", x, 230, 92)
 
 
 @rebus("势如破竹")
