@@ -37,7 +37,7 @@ def the_grids_keep_it_out():
 @rebus("七零八落")
 def seven_zeros_and_a_falling_eight():
     yield [word("0", x, y, 105, BLUE, turn=x % 50 - 25) for x, y in [*ring(6, 165, 209, 105, 125), (165, 209)]]
-    yield rush(440, 215, 140, -90), word("八", 440, 305, 160, RED, turn=30)
+    yield rush(440, 215, 140, -90), word("八", 440, 305, 160, RED, turn=15)
 
 
 @rebus("可圈可点")
