@@ -117,7 +117,7 @@ def knocked_from_the_sides():
 def a_twig_from_the_joint():
     yield bamboo(200, 470, 560), circle(200, 190, 62, CREAM, PINE, 4), word("节", 200, 190, 90, PINE)
     yield stroke("M265 195Q400 210 500 110M400 180Q460 220 510 220", BROWN, 11), thing("cherry-blossom", 410, 160, 48)
-    yield thing("herb", 490, 95, 90), thing("herb", 505, 230, 70, turn=60)
+    yield thing("herb", 490, 95, 90), thing("herb", 506, 212, 70, turn=60)
 
 
 @rebus("胆大包天")
