@@ -142,7 +142,7 @@ def sun_over_three_poles():
 def far_walker_high_flier():
     yield sky(), meadow(260), path("M190 255H205L330 418H40Z", SAND), word("走", 198, 235, 44)
     yield thing("footprints", 185, 365, 65), thing("footprints", 195, 300, 36)
-    yield cloud(400, 135, 130), word("飞", 450, 75, 100, RED), wing(385, 60, 60, flip=True)
+    yield cloud(400, 135, 130), wing(389, 40, 55, turn=-5, flip=True), word("飞", 450, 75, 100, RED)
 
 
 @rebus("唇亡齿寒")
