@@ -144,7 +144,7 @@ def airborne_without_wings():
 def a_clock_with_only_ones():
     yield block(236, 10, 336, 408, BROWN, 20), circle(286, 209, 160, GOLD), circle(286, 209, 145, WHITE)
     yield [word("1", x, y, 40, RED) for x, y in ring(12, 286, 209, 118, 118)]
-    yield word("如", 286, 255, 75), stroke("M235 160L286 200L330 130", INK, 8)
+    yield word("如", 286, 255, 75), stroke("M235 160L286 200L330 130", INK, 8), circle(286, 200, 10, INK)
 
 
 @rebus("满城风雨")
