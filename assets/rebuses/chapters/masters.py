@@ -37,7 +37,7 @@ def the_grids_keep_it_out():
 @rebus("七零八落")
 def seven_zeros_and_a_falling_eight():
     yield [word("0", x, y, 105, BLUE, turn=x % 50 - 25) for x, y in [*ring(6, 165, 209, 105, 125), (165, 209)]]
-    yield rush(440, 215, 140, -90), word("八", 440, 305, 160, RED, turn=30)
+    yield rush(440, 215, 140, -90), word("八", 440, 305, 160, RED, turn=15)
 
 
 @rebus("可圈可点")
@@ -55,7 +55,7 @@ def twos_and_threes_in_a_chain():
 
 @rebus("心花怒放")
 def a_heart_in_full_bloom():
-    yield burst(286, 178, 160), stroke("M286 400V230", GREEN, 12), thing("herb", 335, 345, 100)
+    yield burst(286, 178, 160), thing("herb", 328, 342, 100, turn=25), stroke("M286 400V230", GREEN, 12)
     for petal in range(6):
         yield turned(thing("pink-heart" if petal % 2 else "red-heart", 286, 100, 110), petal * 60, 286, 178)
     yield circle(286, 178, 40, CREAM, GOLD, 4), word("怒", 286, 178, 56, RED)
@@ -69,7 +69,7 @@ def neither_three_nor_four():
 @rebus("历历在目")
 def calendars_in_the_eyes():
     for x in (155, 417):
-        yield brow(x, 105, 190), eye(x, 230, 245), circle(x, 230, 58, WHITE), thing("tear-off-calendar", x, 230, 92)
+        yield brow(x, 105, 190), eye(x, 230, 245), circle(x, 228, 53, WHITE), thing("tear-off-calendar", x, 230, 92)
 
 
 @rebus("势如破竹")
@@ -81,8 +81,8 @@ def splitting_the_bamboo():
 
 @rebus("如雷贯耳")
 def thunder_through_the_ear():
-    yield sky(), thing("cloud-with-lightning", 105, 100, 160), thing("ear", 310, 220, 290)
-    yield path("M120 160L235 175L228 195L315 222L300 245L190 215L198 195Z", ORANGE)
+    yield sky(), thing("ear", 310, 220, 290), path("M138 100L235 175L228 195L315 222L300 245L190 215L198 195Z", ORANGE)
+    yield thing("cloud-with-lightning", 122, 100, 160)
     yield path("M385 240L460 255L452 275L545 330L410 290L420 272L378 262Z", ORANGE)
 
 
@@ -117,7 +117,7 @@ def knocked_from_the_sides():
 def a_twig_from_the_joint():
     yield bamboo(200, 470, 560), circle(200, 190, 62, CREAM, PINE, 4), word("节", 200, 190, 90, PINE)
     yield stroke("M265 195Q400 210 500 110M400 180Q460 220 510 220", BROWN, 11), thing("cherry-blossom", 410, 160, 48)
-    yield thing("herb", 490, 95, 90), thing("herb", 505, 230, 70, turn=60)
+    yield thing("herb", 490, 95, 90), thing("herb", 506, 212, 70, turn=60)
 
 
 @rebus("胆大包天")
@@ -144,7 +144,7 @@ def airborne_without_wings():
 def a_clock_with_only_ones():
     yield block(236, 10, 336, 408, BROWN, 20), circle(286, 209, 160, GOLD), circle(286, 209, 145, WHITE)
     yield [word("1", x, y, 40, RED) for x, y in ring(12, 286, 209, 118, 118)]
-    yield word("如", 286, 255, 75), stroke("M235 160L286 200L330 130", INK, 8)
+    yield word("如", 286, 255, 75), stroke("M235 160L286 200L330 130", INK, 8), circle(286, 200, 10, INK)
 
 
 @rebus("满城风雨")

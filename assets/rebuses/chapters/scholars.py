@@ -77,7 +77,7 @@ def fishing_up_a_tree():
 
 @rebus("逆水行舟")
 def rowing_against_the_stream():
-    river = [block(-100, 255, 700, 600, BLUE), man(270, 250, 160, "persevering-face"), boat(280, 225, 270),
+    river = [block(-100, 255, 700, 600, BLUE), man(270, 250, 160, "persevering-face", hands=((275, 212), (286, 196))), boat(280, 225, 270),
              stroke("M290 190L215 300", EARTH, 9), [arrow(x, 335, x - 110, 335, colour=WHITE) for x in (180, 340, 500)]]
     yield sky(), turned([river, arrow(385, 160, 520, 160)], -13, 286, 260)
 
@@ -142,7 +142,7 @@ def sun_over_three_poles():
 def far_walker_high_flier():
     yield sky(), meadow(260), path("M190 255H205L330 418H40Z", SAND), word("走", 198, 235, 44)
     yield thing("footprints", 185, 365, 65), thing("footprints", 195, 300, 36)
-    yield cloud(400, 135, 130), word("飞", 450, 75, 100, RED), wing(385, 60, 60, flip=True)
+    yield cloud(400, 135, 130), wing(389, 40, 55, turn=-5, flip=True), word("飞", 450, 75, 100, RED)
 
 
 @rebus("唇亡齿寒")

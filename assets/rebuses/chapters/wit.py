@@ -75,9 +75,9 @@ def an_eye_among_the_pearls():
 
 @rebus("顺藤摸瓜")
 def along_the_vine():
-    yield meadow(300), stroke("M20 130C140 40 120 300 250 220S330 330 440 290", PINE, 9)
+    yield meadow(300), stroke("M20 130C140 40 120 300 250 220S330 330 437 277", PINE, 9)
     yield [thing("herb", x, y, 60) for x, y in ((70, 85), (170, 200), (345, 255))]
-    yield thing("melon", 470, 310, 135), thing("palm-down-hand", 400, 190, 135)
+    yield thing("melon", 485, 340, 135), thing("palm-down-hand", 400, 190, 135)
     yield arrow(150, 85, 315, 150, bend=25)
 
 
