@@ -85,7 +85,7 @@ def waiting_by_the_stump():
 @rebus("如虎添翼")
 def tiger_with_wings():
     yield sky(), cloud(110, 345, 170), cloud(480, 350, 150)
-    yield wing(265, 125, 160, turn=-35), thing("tiger", 275, 235, 280), wing(365, 170, 190)
+    yield wing(285, 160, 160, turn=-35), thing("tiger", 275, 235, 280), wing(365, 170, 190)
 
 
 @rebus("东倒西歪")
