@@ -198,6 +198,9 @@ def heavy_head_light_feet():
     yield path("M286 270L245 375H327Z", BROWN), stroke("M55 340L520 200", EARTH, 14)
     yield word("头", 150, 205, 220, turn=-17)
     yield word("脚", 470, 165, 62, GREY, turn=-17), thing("balloon", 490, 85, 80)
+    # The balloon's string runs on down to the feet and is knotted round them.
+    string = "#3f5fff"
+    yield stroke("M468.6 118.6C460 124 474 133 469 144", string, 3.7), circle(469, 146, 4, None, string, 2.6)
 
 
 @rebus("三头六臂")
