@@ -188,7 +188,9 @@ def lips_say_yes_heart_says_no():
 @rebus("亡羊补牢")
 def mending_the_pen():
     yield meadow(270), thing("ewe", 95, 240, 115), fence(30, 215, 360), fence(335, 400, 360)
-    yield stroke("M200 325L345 290", GOLD, 22), thing("hammer", 290, 235, 105)
+    nails = [circle(x, y, 2.6, SLATE) for x in (-74, 74) for y in (-5, 5)]
+    board = [solid("M-83-10H83V10H-83Z", kit.mix(EARTH, SAND, .4), 2), stroke("M-60-3H-8M14 4H58", EARTH, 1.5), nails]
+    yield kit.at(272, 307, board, rotate=heading(200, 325, 345, 290)), thing("hammer", 290, 235, 105)
     yield man(410, 385, 220, "downcast-face-with-sweat", hands=((325, 270), (455, 330)))
     yield fade(thing("ewe", 480, 100, 95, flip=True), 0.45), arrow(200, 190, 415, 95, bend=-45, colour=GREY)
 
