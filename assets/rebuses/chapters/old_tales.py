@@ -88,10 +88,19 @@ def calling_a_deer_a_horse():
     yield bubble(235, 95, 150, 125, 160, 175), thing("horse", 235, 92, 95)
 
 
+def drawn_bow(x, y, length, direction, pull):
+    """A bow whose string is drawn back by `pull` (in hundredths of its length) to the nock of an arrow."""
+    return kit.at(x, y, stroke(f"M-14-46L{-14 - pull} 0L-14 46", GREY, 1),
+                  stroke("M-11-52Q-18-44-4-36T12-8Q9 0 12 8Q12 27-4 36T-11 52", BROWN, 4.5), stroke("M11-6V6", RED, 6),
+                  scale=length / 100, rotate=direction)
+
+
 @rebus("左右开弓")
 def a_bow_in_either_hand():
-    yield meadow(), man(286, 380, 280, "angry-face", robe=RED, hands=((170, 225), (402, 225)))
-    yield bow(150, 225, 230, 180), fletched_shaft(190, 225, 35, 225), bow(422, 225, 230), fletched_shaft(382, 225, 537, 225)
+    # Each hand holds its string at the nock, just behind the feathers.
+    yield meadow(), drawn_bow(120, 225, 230, 180, 23), drawn_bow(452, 225, 230, 0, 23)
+    yield fletched_shaft(205, 225, 48, 225), fletched_shaft(367, 225, 524, 225)
+    yield man(286, 380, 280, "angry-face", robe=RED, hands=((212, 225), (360, 225)))
 
 
 @rebus("雪上加霜")
