@@ -170,7 +170,8 @@ def reading_by_borrowed_light():
     yield night(), block(430, 0, WIDTH, HEIGHT, CREAM), glow(505, 130, 70, GOLD)
     yield thing("candle", 505, 165, 115, tint=RED), wall(385, 0, 445, HEIGHT)
     yield man(130, 390, 240, "nerd-face", hands=((185, 310), (230, 305))), thing("open-book", 225, 285, 105)
-    yield fade(path("M445 125L150 240L260 350L445 165Z", GOLD), 0.55), ellipse(412, 152, 30, 24, CREAM)
+    # The light leaves the wall only where the hole opens on its face (x = 385 cuts the hole from 141 to 163).
+    yield fade(path("M385 141L150 240L260 350L385 163Z", GOLD), 0.55), ellipse(412, 152, 30, 24, CREAM)
     yield thing("hammer", 335, 355, 75)
 
 
