@@ -81,9 +81,9 @@ def splitting_the_bamboo():
 
 @rebus("如雷贯耳")
 def thunder_through_the_ear():
-    yield sky(), thing("ear", 310, 220, 290), path("M138 100L235 175L228 195L315 222L300 245L190 215L198 195Z", ORANGE)
+    yield sky(), path("M315 222L460 255L452 275L545 330L410 290L420 272L300 245Z", ORANGE), thing("ear", 310, 220, 290)
+    yield path("M138 100L235 175L228 195L315 222L300 245L190 215L198 195Z", ORANGE)
     yield thing("cloud-with-lightning", 122, 100, 160)
-    yield path("M385 240L460 255L452 275L545 330L410 290L420 272L378 262Z", ORANGE)
 
 
 @rebus("闭月羞花")
