@@ -55,7 +55,7 @@ def eyes_for_rainclouds():
 @rebus("眼高手低")
 def eye_aloft_hand_below():
     yield cloud(205, 105, 130), cloud(370, 105, 130), eye(286, 75, 170)
-    yield meadow(375), thing("raised-hand", 286, 345, 95)
+    yield meadow(375), thing("raised-back-of-hand", 286, 345, 95)
     yield arrow(480, 200, 480, 55), arrow(92, 220, 92, 365, colour=BLUE)
 
 
