@@ -20,7 +20,9 @@ def monkey_after_the_moon():
 
 @rebus("深入浅出")
 def in_deep_out_shallow():
-    yield sky(), water(120), path("M230 418Q330 400 370 230T572 165V418Z", SAND)
+    sea, surface, _ = water(120)
+    streaks = "M77 398h72M36 180h72M257 339h74M190 292h68M223 326h73M1 278h70M459 321h30"  # one kept clear of 入
+    yield sky(), sea, surface, fade(stroke(streaks, WHITE, 2), .6), path("M230 418Q330 400 370 230T572 165V418Z", SAND)
     yield arrow(130, 60, 130, 260, colour=NIGHT), word("入", 130, 330, 125, NIGHT)
     yield word("出", 470, 105, 115, RED), arrow(385, 165, 385, 55)
 
