@@ -163,7 +163,8 @@ def rage_lifts_the_hat():
 @rebus("网开一面")
 def one_side_left_open():
     yield crop(net(235, 209, 175), 0, 0, 320, HEIGHT), arrow(265, 240, 385, 215, bend=20)
-    yield thing("dove", 465, 175, 140, flip=True)
+    # The dove's sprig stood up past its beak; cut above the beak, it hangs from it.
+    yield within(thing("dove", 465, 175, 140, flip=True), "M0 0H572V418H0ZM517 110V148.5L525.5 153.4H536V110Z")
 
 
 @rebus("声东击西")
