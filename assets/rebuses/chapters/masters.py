@@ -49,8 +49,12 @@ def one_ringed_one_dotted():
 @rebus("接二连三")
 def twos_and_threes_in_a_chain():
     yield word("2", 95, 209, 210, BLUE), thing("handshake", 195, 215, 100), word("2", 275, 209, 130, BLUE)
-    yield stroke("M450 90V330", GREY, 7), [word("3", 450, y, 100, RED) for y in (80, 209, 338)]
-    yield [thing("link", 450, y, 52, turn=-45) for y in (145, 274)]
+    # The end links go round a stroke of a 3, behind it on the left and in front of it on the right.
+    rings = [ellipse(450, y + 41, 9, 17, None, "#8f8f8f", 6.5) for y in (80, 209)]
+    rings += [ellipse(450, y - 31, 9, 15, None, "#8f8f8f", 6.5) for y in (209, 338)]
+    yield rings, [word("3", 450, y, 100, RED) for y in (80, 209, 338)], crop(rings, 450, 0, 470, HEIGHT)
+    bars = [f"M450 {y + 52}V{y + 88}" for y in (80, 209)]
+    yield [[stroke(bar, "#8f8f8f", 11), stroke(bar, "#c8c8c8", 6)] for bar in bars]
 
 
 @rebus("心花怒放")
@@ -81,9 +85,9 @@ def splitting_the_bamboo():
 
 @rebus("如雷贯耳")
 def thunder_through_the_ear():
-    yield sky(), thing("ear", 310, 220, 290), path("M138 100L235 175L228 195L315 222L300 245L190 215L198 195Z", ORANGE)
+    yield sky(), path("M315 222L460 255L452 275L545 330L410 290L420 272L300 245Z", ORANGE), thing("ear", 310, 220, 290)
+    yield path("M138 100L235 175L228 195L315 222L300 245L190 215L198 195Z", ORANGE)
     yield thing("cloud-with-lightning", 122, 100, 160)
-    yield path("M385 240L460 255L452 275L545 330L410 290L420 272L378 262Z", ORANGE)
 
 
 @rebus("闭月羞花")

@@ -112,7 +112,7 @@ def stars_hold_up_the_moon():
 @rebus("釜底抽薪")
 def firewood_from_under_the_pot():
     yield thing("fire", 190, 295, 120), cauldron(190, 175, 250), stroke("M120 365L260 345M125 340L250 370", BROWN, 18)
-    yield stroke("M305 345L450 320", BROWN, 22), thing("left-facing-fist", 475, 315, 105), arrow(370, 250, 510, 225)
+    yield stroke("M305 345L540 314", BROWN, 22), thing("left-facing-fist", 475, 315, 105), arrow(370, 250, 510, 225)
 
 
 @rebus("杯水车薪")

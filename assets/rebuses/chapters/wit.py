@@ -20,7 +20,9 @@ def monkey_after_the_moon():
 
 @rebus("深入浅出")
 def in_deep_out_shallow():
-    yield sky(), water(120), path("M230 418Q330 400 370 230T572 165V418Z", SAND)
+    sea, surface, _ = water(120)
+    streaks = "M77 398h72M36 180h72M257 339h74M190 292h68M223 326h73M1 278h70M459 321h30"  # one kept clear of 入
+    yield sky(), sea, surface, fade(stroke(streaks, WHITE, 2), .6), path("M230 418Q330 400 370 230T572 165V418Z", SAND)
     yield arrow(130, 60, 130, 260, colour=NIGHT), word("入", 130, 330, 125, NIGHT)
     yield word("出", 470, 105, 115, RED), arrow(385, 165, 385, 55)
 
@@ -55,7 +57,7 @@ def eyes_for_rainclouds():
 @rebus("眼高手低")
 def eye_aloft_hand_below():
     yield cloud(205, 105, 130), cloud(370, 105, 130), eye(286, 75, 170)
-    yield meadow(375), thing("raised-hand", 286, 345, 95)
+    yield meadow(375), thing("raised-back-of-hand", 286, 345, 95)
     yield arrow(480, 200, 480, 55), arrow(92, 220, 92, 365, colour=BLUE)
 
 
@@ -161,7 +163,8 @@ def rage_lifts_the_hat():
 @rebus("网开一面")
 def one_side_left_open():
     yield crop(net(235, 209, 175), 0, 0, 320, HEIGHT), arrow(265, 240, 385, 215, bend=20)
-    yield thing("dove", 465, 175, 140, flip=True)
+    # The dove's sprig stood up past its beak; cut above the beak, it hangs from it.
+    yield within(thing("dove", 465, 175, 140, flip=True), "M0 0H572V418H0ZM517 110V148.5L525.5 153.4H536V110Z")
 
 
 @rebus("声东击西")
