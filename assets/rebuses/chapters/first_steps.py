@@ -224,7 +224,7 @@ def notch_on_the_gunwale():
 def two_eagles_one_shaft():
     yield sky(), bow(95, 325, 150, -28)
     yield thing("eagle", 255, 225, 190, turn=-15), thing("eagle", 420, 135, 190, turn=-15)
-    yield fletched_shaft(150, 295, 530, 90)
+    yield shaft(150, 295, 530, 90)
 
 
 @rebus("九牛一毛")

@@ -99,7 +99,7 @@ def drawn_bow(x, y, length, direction, pull):
 def a_bow_in_either_hand():
     # Each hand holds its string at the nock, just behind the feathers.
     yield meadow(), drawn_bow(120, 225, 230, 180, 23), drawn_bow(452, 225, 230, 0, 23)
-    yield fletched_shaft(205, 225, 48, 225), fletched_shaft(367, 225, 524, 225)
+    yield shaft(205, 225, 48, 225), shaft(367, 225, 524, 225)
     yield man(286, 380, 280, "angry-face", robe=RED, hands=((212, 225), (360, 225)))
 
 

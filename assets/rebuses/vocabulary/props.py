@@ -31,12 +31,6 @@ def _pole(x0, y0, x1, y1, width, butt, tip):
 
 
 def shaft(x0, y0, x1, y1):
-    """An archer's arrow, its point at (x1, y1)."""
-    fletching = solid("M-8-13H22L36 0L22 13H-8L4 0Z", RED)
-    return _pole(x0, y0, x1, y1, 6, fletching, solid("M0 0L-32-12L-25 0L-32 12Z", SLATE))
-
-
-def fletched_shaft(x0, y0, x1, y1):
     """An archer's arrow, its point at (x1, y1): a flight of feathers swept back from the nock, the point forward."""
     vane = "M38-3C26-4 16-10 9-16H-4L2-3Z"
     feathers = kit.group(kit.path(vane, lit(RED), WHITE, 2), stroke("M14-5L6-14M24-5L17-11", WHITE, 1.2))
