@@ -43,24 +43,21 @@ TEST_F(PlayerState, OnlyTheFirstStartGivesTheStartingValues) {
 }
 
 TEST_F(PlayerState, TheFirstRunLastsUntilTheConsentIsGiven) {
+    const auto isFirstRunOfNextStart = [this] {
+        restart();
+        Player::init();
+        return Player::getGameFristRun();
+    };
     Player::init();
-    restart();
-    Player::init();
-    EXPECT_TRUE(Player::getGameFristRun());
+    EXPECT_TRUE(isFirstRunOfNextStart());
     Player::setHaveAgreeSecret(false);
-    restart();
-    Player::init();
-    EXPECT_TRUE(Player::getGameFristRun());
+    EXPECT_TRUE(isFirstRunOfNextStart());
 
     Player::setHaveAgreeSecret(true);
     EXPECT_TRUE(Player::getGameFristRun());
-    restart();
-    Player::init();
-    EXPECT_FALSE(Player::getGameFristRun());
+    EXPECT_FALSE(isFirstRunOfNextStart());
     Player::setHaveAgreeSecret(false);
-    restart();
-    Player::init();
-    EXPECT_FALSE(Player::getGameFristRun());
+    EXPECT_FALSE(isFirstRunOfNextStart());
 }
 
 TEST_F(PlayerState, SumsStopAtTheEndsOfTheRange) {
