@@ -141,9 +141,8 @@ def the_last_dot():
 @rebus("人山人海")
 def crowds_heaped_and_rolling():
     # The sea without its ripples, which would run into the strokes of the crowd in it.
-    surface = "M-10 280" + "q18 14 37 0" * 16
-    sea = kit.path(f"{surface}V{HEIGHT}H-10Z", kit.linear(kit.mix(BLUE, SKY, .55), BLUE))
-    yield peak(286, 290, 470, 275, MIST), sea, stroke(surface, WHITE, 3)
+    sea, surface, _ = water(280)
+    yield peak(286, 290, 470, 275, MIST), sea, surface
     for tier in range(5):
         yield [word("人", 286 + (place - tier / 2) * 62, 72 + tier * 45, 42, INK, weight=1) for place in range(tier + 1)]
     for y, shift in ((318, -15), (370, 15)):

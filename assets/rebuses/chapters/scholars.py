@@ -77,7 +77,8 @@ def fishing_up_a_tree():
 
 @rebus("逆水行舟")
 def rowing_against_the_stream():
-    river = [block(-100, 255, 700, 600, BLUE), man(270, 250, 160, "persevering-face", hands=((275, 212), (286, 196))), boat(280, 225, 270),
+    rower = man(270, 250, 160, "persevering-face", hands=((275, 212), (286, 196)))
+    river = [block(-100, 255, 700, 600, BLUE), rower, boat(280, 225, 270),
              stroke("M290 190L215 300", EARTH, 9), [arrow(x, 335, x - 110, 335, colour=WHITE) for x in (180, 340, 500)]]
     yield sky(), turned([river, arrow(385, 160, 520, 160)], -13, 286, 260)
 
